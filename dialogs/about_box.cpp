@@ -1,0 +1,88 @@
+// The About box and the notice: a building and a house turning in a panel, every 100 ms.
+#include "dialogs/about_box.h"
+#include "model/city_state.h"
+#include "platform/dialog.h"
+#include "platform/draw.h"
+#include "platform/message_box.h"
+#include "platform/process.h"
+#include "platform/sound.h"
+#include "platform/window.h"
+#include "resources/ids.h"
+#include "shell/messages.h"
+
+namespace {
+
+pf_picture g_quadro;   // the frame drawn last, released when the next one is drawn
+
+void centraliza(pf_window dlg, int w, int h) {
+    pf_move_window(dlg, (pf_screen_width() - w) / 2, (pf_screen_height() - h) / 2, w, h);
+    pf_set_topmost(dlg);
+}
+
+void proximo_quadro(pf_window dlg, int x, int y) {
+    fim = int16_t(fim + 1);
+    if (fim == PIC_FRAME_LAST + 1) fim = PIC_FRAME_FIRST;
+    pf_picture p = pf_load_picture(fim);
+    pf_dc dc = pf_get_dc(dlg);
+    pf_dc mem = pf_create_memory_dc(dc);
+    pf_select_picture(mem, p);
+    pf_copy(dc, x, y, 250, 200, mem, 0, 0, PF_OP_COPY);
+    pf_delete_dc(mem);
+    pf_release_dc(dlg, dc);
+    pf_delete_picture(g_quadro);
+    g_quadro = p;
+}
+
+void fecha(pf_window dlg) {
+    pf_kill_timer(dlg, 1);
+    pf_stop_sound();
+    pf_delete_picture(g_quadro);
+    g_quadro = 0;
+    pf_end_dialog(dlg, ID_OK);
+}
+
+// Both dialogs share everything but their size, the panel's place and the read-me button.
+bool procedimento(pf_window dlg, unsigned msg, uintptr_t word, int w, int h, int x, int y) {
+    switch (msg) {
+    case PF_INITDIALOG:
+        centraliza(dlg, w, h);
+        fim = PIC_FRAME_FIRST;
+        pf_set_timer(dlg, 1, 100);
+        return true;
+    case PF_TIMER:
+        proximo_quadro(dlg, x, y);
+        return true;
+    case PF_COMMAND:
+        switch (word) {
+        case ID_OK:
+        case ID_CANCEL:
+            fecha(dlg);
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool PROCDLGSOBRE(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
+    return procedimento(dlg, msg, word, 586, 452, 8, 34);
+}
+
+bool PROCDLGIMPINFO(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
+    if (msg == PF_COMMAND && word == ID_README) {
+        fecha(dlg);
+        pf_open_document("readme.1st");
+        return true;
+    }
+    return procedimento(dlg, msg, word, 592, 446, 14, 14);
+}
+
+void mostra_sobre() {
+    if (pf_dialog_box(DLG_ABOUT, hmae, PROCDLGSOBRE) == -1) erro_dialogo(hmae);
+}
+
+void mostra_aviso_importante() {
+    if (pf_dialog_box(DLG_NOTICE, hmae, PROCDLGIMPINFO) == -1) erro_dialogo(hmae);
+}

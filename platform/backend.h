@@ -1,0 +1,62 @@
+// What a backend provides to the common platform code, and what it may call back.
+// Only platform/ code includes this header.
+#pragma once
+#include <cstdint>
+#include <string>
+#include "platform/types.h"
+#include "platform/window.h"
+
+struct pf_backend {
+    virtual ~pf_backend() = default;
+    virtual const char* name() const = 0;
+
+    // The clock in milliseconds (real or virtual).
+    virtual int64_t now_ms() = 0;
+    // Called by the loop when nothing is ready: wait for input until `deadline_ms` (-1 forever)
+    // and turn what arrives into posted messages. Returns false when no input can ever come.
+    virtual bool wait_events(int64_t deadline_ms) = 0;
+
+    virtual int screen_width() = 0;
+    virtual int screen_height() = 0;
+
+    // Windows (top-level windows and dialogs). A backend that knows the real client size
+    // reports it with pf_core_client_resized.
+    virtual void window_created(pf_window w) = 0;
+    virtual void window_destroyed(pf_window w) = 0;
+    virtual void window_shown(pf_window w, int mode) = 0;
+    virtual void window_moved(pf_window w) = 0;
+    virtual void window_text_changed(pf_window w) = 0;
+    virtual void window_activated(pf_window w) = 0;
+    // Pixels of the framebuffer changed inside r.
+    virtual void present(pf_window w, const pf_rect& r) = 0;
+    virtual void menu_changed(pf_window w) = 0;
+    // A dialog's control changed its text, items, selection or focus.
+    virtual void control_changed(pf_window dlg, int id) = 0;
+    // A modal dialog opened (after its initialisation) or closed.
+    virtual void dialog_opened(pf_window dlg) = 0;
+    virtual void dialog_closed(pf_window dlg, int resource) = 0;
+
+    virtual void set_pointer(pf_pointer p) = 0;
+    virtual bool play_sound(const std::string& file) = 0;
+    virtual void stop_sound() = 0;
+
+    // Shows a message box; the answer comes back through pf_core_answer_box(box, answer).
+    virtual void message_box_opened(int box, pf_window owner, const std::string& text,
+                                    const std::string& caption, unsigned flags) = 0;
+    virtual bool open_document(const std::string& path) = 0;
+};
+
+void pf_set_backend(pf_backend* b);
+pf_backend* pf_backend_now();
+
+// Callbacks for backends.
+void pf_core_client_resized(pf_window w, int width, int height, int size_kind);
+void pf_core_answer_box(int box, int answer);
+// The text of an edit or combo box typed by the player (no notification back to the backend).
+void pf_core_item_typed(pf_window dlg, int id, const std::string& text);
+// The player selected an item of a list box.
+void pf_core_item_selected(pf_window dlg, int id, int index);
+// The earliest time a timer is due, -1 when none runs.
+int64_t pf_next_timer_due();
+// Forgets every window, timer, menu and picture (between tests).
+void pf_core_reset();

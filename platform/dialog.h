@@ -1,0 +1,92 @@
+// Dialog templates (data), modal and modeless dialogs, and their controls.
+#pragma once
+#include <string>
+#include <vector>
+#include "platform/types.h"
+#include "platform/window.h"
+
+// Dialog units: one unit is two pixels across and two pixels down.
+inline constexpr int pf_du_x(int du) { return du * 2; }
+inline constexpr int pf_du_y(int du) { return du * 2; }
+
+enum pf_control_kind {
+    PF_CTL_TEXT,            // static text; style PF_ALIGN_*
+    PF_CTL_BUTTON,          // push button with text
+    PF_CTL_DEFAULT_BUTTON,  // the default push button (Return presses it)
+    PF_CTL_PICTURE_BUTTON,  // a push button showing picture (id + 1000)
+    PF_CTL_PANEL,           // shaded panel framing other controls
+    PF_CTL_VLINE,           // vertical shaded separator
+    PF_CTL_HLINE,           // horizontal shaded separator
+    PF_CTL_EDIT,            // one-line edit box
+    PF_CTL_COMBO,           // simple combo box: an edit line over a list
+    PF_CTL_LIST,            // list box; style PF_LIST_SORTED, PF_LIST_NOTIFY
+};
+enum : unsigned {
+    PF_ALIGN_LEFT = 0, PF_ALIGN_RIGHT = 1u << 0, PF_ALIGN_CENTER = 1u << 1,
+    PF_LIST_SORTED = 1u << 2, PF_LIST_NOTIFY = 1u << 3,
+};
+
+struct pf_control_template {
+    pf_control_kind kind;
+    int id;                 // -1 for controls the code never names
+    int x, y, w, h;         // dialog units, from the client area's top-left corner
+    const char* text;
+    unsigned style;
+};
+
+struct pf_dialog_template {
+    const char* caption;
+    int x, y, w, h;         // dialog units; x, y from the owner's client area (modeless)
+    bool modal_frame;       // false: a tool window with a dialog frame
+    std::vector<pf_control_template> controls;
+};
+
+typedef bool (*pf_dialog_proc)(pf_window dlg, unsigned msg, uintptr_t word, intptr_t lng);
+
+void pf_register_dialog(int resource, const pf_dialog_template* t);
+const pf_dialog_template* pf_dialog_resource(int resource);
+
+// Modal: runs a nested loop until pf_end_dialog; returns its result, or -1 when the
+// dialog cannot be created.
+int pf_dialog_box(int resource, pf_window owner, pf_dialog_proc proc);
+// Modeless: returns the dialog, or 0 when it cannot be created.
+pf_window pf_create_dialog(int resource, pf_window owner, pf_dialog_proc proc);
+void pf_end_dialog(pf_window dlg, int result);
+bool pf_is_dialog(pf_window w);
+int pf_dialog_resource_of(pf_window dlg);
+// The loop offers messages to a modeless dialog first: true when it took the message.
+bool pf_is_dialog_message(pf_window dlg, const pf_msg* m);
+// The innermost modal dialog or message box running now, 0 when none.
+pf_window pf_modal_window();
+
+// Controls.
+bool pf_has_item(pf_window dlg, int id);
+pf_control_kind pf_item_kind(pf_window dlg, int id);
+void pf_set_item_text(pf_window dlg, int id, const std::string& text);
+std::string pf_item_text(pf_window dlg, int id);
+void pf_set_focus_item(pf_window dlg, int id);
+int pf_focus_item(pf_window dlg);
+// A click on a button (what a player's press does): posts PF_COMMAND id to the dialog.
+void pf_press_item(pf_window dlg, int id);
+
+// List and combo boxes.
+void pf_list_reset(pf_window dlg, int id);
+int pf_list_add(pf_window dlg, int id, const std::string& item);   // sorted lists keep order
+// Fills the list from the directory listing of `pattern` (e.g. "*.cid"); with `dirs` the
+// sub-directories are listed too as "[name]" and the drives' parent as "[..]".
+int pf_list_dir(pf_window dlg, int id, const std::string& pattern, bool dirs);
+int pf_list_count(pf_window dlg, int id);
+std::string pf_list_text(pf_window dlg, int id, int index);
+int pf_list_selection(pf_window dlg, int id);   // -1 none
+void pf_list_select(pf_window dlg, int id, int index);
+std::vector<std::string> pf_list_items(pf_window dlg, int id);
+
+// Read-back of a control, for the backends.
+struct pf_control_view {
+    pf_control_template t;
+    std::string text;
+    std::vector<std::string> items;
+    int selection;
+};
+int pf_control_count(pf_window dlg);
+pf_control_view pf_control_at(pf_window dlg, int index);

@@ -1,0 +1,57 @@
+// Drawing: pictures, window and memory contexts, plain and stretched copies, pens and lines.
+// One software raster serves every backend; a window's pixels live in its framebuffer.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "platform/types.h"
+
+// A picture in memory: w by h pixels of 0x00RRGGBB, row by row.
+struct pf_image {
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+    // 0xFF where the pixel is opaque (pointer shapes use it), empty when fully opaque.
+    std::vector<uint8_t> alpha;
+    uint32_t at(int x, int y) const { return px[size_t(y) * size_t(w) + size_t(x)]; }
+};
+
+// Pictures are PNG files named by their number in the pictures directory.
+void pf_set_picture_dir(const std::string& dir);
+const std::string& pf_picture_dir();
+pf_picture pf_load_picture(int id);       // 0 when there is no such picture
+void pf_delete_picture(pf_picture p);     // 0 is ignored
+const pf_image* pf_picture_image(pf_picture p);
+int pf_pictures_loaded();                 // pictures alive right now (for leak checks)
+
+bool pf_read_png(const std::string& path, pf_image* out);
+bool pf_write_png(const std::string& path, const pf_image& img);
+
+// Contexts. A window context draws on the window's framebuffer and shows the result.
+pf_dc pf_get_dc(pf_window w);
+void pf_release_dc(pf_window w, pf_dc dc);
+// Painting: clipped to the invalid area, which is erased to the class background when asked.
+pf_dc pf_begin_paint(pf_window w, pf_rect* invalid);
+void pf_end_paint(pf_window w, pf_dc dc);
+pf_dc pf_create_memory_dc(pf_dc like);
+void pf_delete_dc(pf_dc dc);
+pf_picture pf_select_picture(pf_dc memory_dc, pf_picture p);   // returns the previous one
+pf_pen pf_select_pen(pf_dc dc, pf_pen pen);                    // 0 selects the default pen
+
+// Stretching drops the rows and columns it eliminates (nearest neighbour, no blending).
+enum { PF_STRETCH_DELETE = 3 };
+void pf_set_stretch_mode(pf_dc dc, int mode);
+
+enum { PF_OP_COPY = 0, PF_OP_AND = 1 };
+void pf_copy(pf_dc dst, int x, int y, int w, int h, pf_dc src, int sx, int sy, int op);
+void pf_stretch_copy(pf_dc dst, int x, int y, int w, int h, pf_dc src, int sx, int sy, int sw, int sh,
+                     int op);
+void pf_fill_rect(pf_dc dc, const pf_rect& r, pf_color c);
+
+// Solid pens; the default pen is black, one pixel wide. A line leaves out its end point.
+pf_pen pf_create_pen(int width, pf_color c);
+void pf_delete_pen(pf_pen pen);
+void pf_move_to(pf_dc dc, int x, int y);
+void pf_line_to(pf_dc dc, int x, int y);
+
+// A window's pixels (for backends, snapshots and tests).
+const pf_image* pf_framebuffer(pf_window w);

@@ -1,0 +1,52 @@
+// The in-memory backend: a virtual clock, scripted answers and read-back of all a player
+// would see or hear. Used by tests, batch mode, benchmarks and fuzzing.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+#include "platform/types.h"
+
+struct hl_config {
+    int screen_w = 1024, screen_h = 768;
+    int client_w = 1000, client_h = 700;   // the maximized main window's client area
+};
+
+// Installs a fresh headless backend (and resets the platform state).
+void hl_install(const hl_config& cfg = hl_config());
+
+// The virtual clock moves only when told.
+int64_t hl_now();
+// Sets the clock (never backwards); nothing is handled.
+void hl_set_clock(int64_t ms);
+// Moves the clock `ms` milliseconds; every timer due fires in time order, each message handled.
+void hl_advance(int64_t ms);
+
+// Called when the loop has nothing to do (input is needed); return false when no input
+// will ever come (the loop then gives up: a modal loop ends, the program quits).
+void hl_set_idle_hook(std::function<bool()> hook);
+
+// What was seen and heard, one line each, in the batch output forms
+// ("sound ding.wav", "message \"CAPTION\" \"TEXT\" ok", "answer ok", "dialog 604 \"...\"", ...).
+const std::vector<std::string>& hl_events();
+void hl_clear_events();
+// Also write every event line to this function as it happens (batch mode prints them).
+void hl_set_event_sink(std::function<void(const std::string&)> sink);
+
+// Message boxes waiting for an answer.
+struct hl_box {
+    int id;
+    std::string text, caption;
+    unsigned flags;
+};
+bool hl_box_pending(hl_box* out);
+void hl_answer(int answer);           // PF_ID_OK, PF_ID_YES, PF_ID_NO
+// Answers queued in advance for the next boxes; with none queued a box waits for the idle hook.
+void hl_queue_answer(int answer);
+
+// Window sizes.
+void hl_resize_client(uint32_t window, int width, int height);
+void hl_minimize(uint32_t window);
+
+// Documents opened with the viewer.
+const std::vector<std::string>& hl_opened_documents();

@@ -1,0 +1,62 @@
+// State shared by the common platform code (not for the game).
+#pragma once
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+#include "platform/dialog.h"
+#include "platform/draw.h"
+#include "platform/menu.h"
+#include "platform/window.h"
+
+struct pf_control {
+    pf_control_template t;
+    std::string text;
+    std::vector<std::string> items;
+    int selection = -1;
+};
+
+struct pf_win {
+    pf_window handle = 0;
+    std::string class_name;
+    pf_window_proc proc = nullptr;
+    pf_dialog_proc dlg_proc = nullptr;
+    unsigned class_style = 0;
+    pf_color background = PF_WHITE;
+    pf_pointer class_pointer = 0;
+    std::string title;
+    unsigned style = 0;
+    pf_rect outer;                 // on the screen
+    int client_w = 0, client_h = 0;
+    pf_window owner = 0;
+    pf_menu menu = 0;
+    bool visible = false;
+    bool destroying = false;
+    // Dialogs.
+    bool is_dialog = false;
+    bool modal = false;
+    int resource = 0;
+    bool ended = false;
+    int result = 0;
+    int focus = 0;
+    std::vector<pf_control> controls;
+    // Painting.
+    pf_image fb;
+    pf_rect invalid;               // empty: nothing to paint
+    bool erase = false;
+};
+
+pf_win* pf_find(pf_window w);
+pf_win* pf_alloc_window();
+void pf_set_client_size(pf_win* w, int cw, int ch);
+pf_control* pf_find_control(pf_window dlg, int id);
+// Frame sizes around the client area of each kind of window.
+void pf_frame_of(const pf_win& w, int* dx, int* dy);
+// Runs one step of a nested loop; false once the quit message was taken.
+bool pf_pump_one();
+void pf_remember_modal(pf_window w, bool push);
+void pf_menu_reset();
+void pf_draw_reset();
+void pf_pointer_reset();
+void pf_dialog_reset();

@@ -1,0 +1,160 @@
+// The launcher: picks the game directory, finds the data and starts the desktop or batch game.
+#include "shell/launcher.h"
+#include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include "platform/draw.h"
+#include "shell/batch.h"
+#include "shell/main_window.h"
+
+namespace fs = std::filesystem;
+
+static const char kUsage[] =
+    "Usage: terracidadela [--dir DIR] [--batch FILE]\n"
+    "\n"
+    "  --dir DIR     play in DIR (cities, records and sounds are read there)\n"
+    "                instead of the per-user game directory\n"
+    "  --batch FILE  run the game without a window, reading the player's actions\n"
+    "                from FILE (- for standard input) and printing what happens\n"
+    "  --help        show this help\n"
+    "  --version     show the version\n";
+
+opcoes_linha le_linha_de_comando(int argc, char** argv) {
+    opcoes_linha o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--batch" || a == "--dir") {
+            if (i + 1 >= argc) {
+                o.error = a + " needs an argument";
+                return o;
+            }
+            (a == "--batch" ? o.batch : o.dir) = argv[++i];
+        } else if (a.rfind("--batch=", 0) == 0) {
+            o.batch = a.substr(8);
+        } else if (a.rfind("--dir=", 0) == 0) {
+            o.dir = a.substr(6);
+        } else if (a.rfind("-", 0) == 0 && a.size() > 1) {
+            o.error = "unknown option " + a;
+            return o;
+        } else {
+            o.error = "unexpected argument " + a;
+            return o;
+        }
+    }
+    return o;
+}
+
+std::string diretorio_dados(const std::string& program_dir) {
+    if (const char* env = std::getenv("TERRACIDADELA_DATA"); env && *env) return env;
+    fs::path here(program_dir);
+    std::error_code ec;
+    if (fs::is_directory(here / "data" / "pictures", ec)) return (here / "data").string();
+    fs::path installed = here.parent_path() / "share" / "terracidadela";
+    if (fs::is_directory(installed, ec)) return installed.string();
+#ifdef TC_INSTALL_DATA_DIR
+    return TC_INSTALL_DATA_DIR;
+#else
+    return (here / "data").string();
+#endif
+}
+
+std::string diretorio_usuario() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x == '/') return std::string(x) + "/terracidadela";
+    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/terracidadela";
+    return ".terracidadela";
+}
+
+bool prepara_diretorio(const std::string& dir, const std::string& from, std::string* why) {
+    std::error_code ec;
+    bool fresh = !fs::exists(dir, ec);
+    if (fresh && !fs::create_directories(dir, ec)) {
+        *why = "cannot create " + dir + ": " + ec.message();
+        return false;
+    }
+    if (!fs::is_directory(dir, ec)) {
+        *why = dir + " is not a directory";
+        return false;
+    }
+    if (!fresh && !fs::is_empty(dir, ec)) return true;
+    fs::path src = fs::path(from) / "game";
+    if (!fs::is_directory(src, ec)) return true;   // nothing installed to copy
+    for (const auto& e : fs::directory_iterator(src, ec)) {
+        if (!e.is_regular_file()) continue;
+        fs::copy_file(e.path(), fs::path(dir) / e.path().filename(), fs::copy_options::skip_existing, ec);
+        if (ec) {
+            *why = "cannot copy " + e.path().filename().string() + " into " + dir + ": " + ec.message();
+            return false;
+        }
+    }
+    return true;
+}
+
+static std::string program_dir(const char* argv0) {
+    std::error_code ec;
+    fs::path p = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) p = fs::absolute(argv0, ec);
+    return p.parent_path().string();
+}
+
+int terracidadela_main(int argc, char** argv, bool (*install_gui)(int& argc, char** argv)) {
+    opcoes_linha o = le_linha_de_comando(argc, argv);
+    if (!o.error.empty()) {
+        std::fprintf(stderr, "terracidadela: %s\n%s", o.error.c_str(), kUsage);
+        return 2;
+    }
+    if (o.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (o.version) {
+        std::puts("TerraCidadela 2.1");
+        return 0;
+    }
+    std::string data = diretorio_dados(program_dir(argv[0]));
+    pf_set_picture_dir((fs::path(data) / "pictures").string());
+
+    // The script is opened before the directory changes, so a relative name means what it says.
+    std::ifstream script_file;
+    if (!o.batch.empty() && o.batch != "-") {
+        script_file.open(o.batch);
+        if (!script_file) {
+            std::fprintf(stderr, "terracidadela: cannot read %s\n", o.batch.c_str());
+            return 2;
+        }
+    }
+    std::string dir = o.dir;
+    if (dir.empty() && o.batch.empty()) {
+        dir = diretorio_usuario();
+        std::string why;
+        if (!prepara_diretorio(dir, data, &why)) {
+            std::fprintf(stderr, "terracidadela: %s\n", why.c_str());
+            return 1;
+        }
+    } else if (!dir.empty() && o.batch.empty()) {
+        std::string why;
+        if (!prepara_diretorio(dir, data, &why)) {
+            std::fprintf(stderr, "terracidadela: %s\n", why.c_str());
+            return 1;
+        }
+    }
+    if (!dir.empty() && chdir(dir.c_str()) != 0) {
+        std::fprintf(stderr, "terracidadela: cannot enter %s\n", dir.c_str());
+        return 1;
+    }
+    if (!o.batch.empty()) {
+        std::istream& in = o.batch == "-" ? std::cin : script_file;
+        return roda_script(in, std::cout, std::cerr);
+    }
+    if (!install_gui || !install_gui(argc, argv)) {
+        std::fprintf(stderr, "terracidadela: cannot open a window (is a desktop running?)\n");
+        return 1;
+    }
+    return programa_principal(1);
+}

@@ -1,0 +1,223 @@
+// The main window procedure and the entry point with its message loop.
+#include "shell/main_window.h"
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+#include "construction/tools.h"
+#include "dialogs/about_box.h"
+#include "model/city_state.h"
+#include "persistence/new_city.h"
+#include "persistence/sample_city.h"
+#include "platform/dialog.h"
+#include "platform/draw.h"
+#include "platform/menu.h"
+#include "platform/pointer.h"
+#include "platform/sound.h"
+#include "platform/window.h"
+#include "records/top_ten.h"
+#include "resources/ids.h"
+#include "resources/resources.h"
+#include "shell/animation.h"
+#include "shell/map_view.h"
+#include "shell/messages.h"
+#include "shell/pointers.h"
+#include "shell/scroll_window.h"
+#include "shell/status_line.h"
+
+namespace {
+
+bool g_encerrado = false;
+
+std::string diretorio_atual() {
+    std::vector<char> buf(256);
+    for (;;) {
+        if (getcwd(buf.data(), buf.size())) return std::string(buf.data());
+        if (errno != ERANGE) return std::string();
+        buf.resize(buf.size() * 2);
+    }
+}
+
+// Window creation, in the order the game has always done it.
+intptr_t cria(pf_window w) {
+    hmae = w;
+    estx = -1;
+    esty = -1;
+    for (int x = 0; x < TAMX; ++x)
+        for (int y = 0; y < TAMX; ++y) {
+            matriz[x][y] = 100;
+            pop[x][y] = 0;
+            taxas[x][y] = 0.0f;
+        }
+    ult_ordem = 0;
+    blocox = -2;
+    hcarroh = pf_load_picture(PIC_CAR_WE);
+    hcarrov = pf_load_picture(PIC_CAR_NS);
+    hnavio = pf_load_picture(PIC_SHIP);
+    pf_append_menu_item(pf_get_menu(w), CMD_STATUS, kStatusZero);
+    pf_draw_menu_bar(w);
+    verifica_recordes_inicio();
+    if (pf_dialog_box(DLG_ABOUT, w, PROCDLGSOBRE) == -1) {
+        erro_dialogo(w);
+        return 0;
+    }
+    szDirec = diretorio_atual();
+    carrega_exemplo();
+    return 0;
+}
+
+void muda_tamanho(uintptr_t, intptr_t lng) {
+    unsigned largura = unsigned(pf_lo(lng)), altura = unsigned(pf_hi(lng));
+    unsigned divisor = pos_scroll == -1 ? unsigned(TAMX) : 20u;
+    if (divisor == 0) divisor = 1;
+    cxBloco = int16_t(largura / divisor);
+    cyBloco = int16_t(altura / divisor);
+}
+
+void pinta(pf_window w) {
+    pf_rect r;
+    pf_dc dc = pf_begin_paint(w, &r);
+    if (blocox != -2) Desenha();
+    pf_end_paint(w, dc);
+}
+
+// The click on the status line: redraw the whole city and let the traffic go on.
+void redesenha_cidade() {
+    pf_kill_timer(hmae, 1);
+    pf_invalidate(hmae, nullptr, true);
+    pf_update_window(hmae);
+    if (ult_ordem > 0) pf_set_timer(hmae, 1, 750);
+}
+
+intptr_t comando(pf_window w, uintptr_t word, intptr_t lng) {
+    int id = int(word);
+    if (id < 400 || id > 440) return pf_default_proc(w, PF_COMMAND, word, lng);
+    if (e_ferramenta(id)) {
+        seleciona_ferramenta(id);
+        return 0;
+    }
+    switch (id) {
+    case CMD_CITY_20: case CMD_CITY_10: case CMD_CITY_16: case CMD_CITY_5: case CMD_CITY_40:
+        nova_cidade(id);
+        return 0;
+    case CMD_STATUS:
+        redesenha_cidade();
+        return 0;
+    case CMD_PASS_YEAR:        // the year's end comes with the year cycle
+        return 0;
+    case CMD_ABOUT:
+        mostra_sobre();
+        return 0;
+    case CMD_TOP_TEN:
+        mostra_recordes();
+        return 0;
+    case CMD_EXIT:
+        encerra();
+        return 0;
+    case CMD_NOTHING_419:
+        return 0;
+    case CMD_NOTHING_415:
+    case CMD_NOTHING_420:
+        return pf_default_proc(w, PF_COMMAND, word, lng);
+    case CMD_OBJECTIVES:       // comes with the elections
+        return 0;
+    case CMD_SAVE:
+    case CMD_LOAD:             // come with city files
+        return 0;
+    case CMD_TOOLS_BAR:
+        abre_barra();
+        return 0;
+    case CMD_IMPORTANT:
+        mostra_aviso_importante();
+        return 0;
+    case CMD_COASTAL:
+        opcao_costeira();
+        return 0;
+    case CMD_SCROLL_BAR:
+        abre_scroll();
+        return 0;
+    case CMD_BEGINNER: case CMD_STANDARD: case CMD_ADVANCED:
+        escolhe_nivel(id);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+}  // namespace
+
+void encerra() {
+    if (g_encerrado) return;
+    g_encerrado = true;
+    pf_kill_timer(hmae, 1);
+    pf_stop_sound();
+    pf_delete_picture(obj);
+    obj = 0;
+    pf_delete_picture(hcarroh);
+    pf_delete_picture(hnavio);
+    pf_delete_picture(hcarrov);
+    hcarroh = hnavio = hcarrov = 0;
+    pf_destroy_pointer(cur_atual);
+    cur_atual = 0;
+    pf_kill_timer(hmae, 1);
+    pf_post_quit(0);
+}
+
+intptr_t PROCJAN(pf_window w, unsigned msg, uintptr_t word, intptr_t lng) {
+    switch (msg) {
+    case PF_CREATE:
+        return cria(w);
+    case PF_DESTROY:
+        encerra();
+        return 0;
+    case PF_SIZE:
+        muda_tamanho(word, lng);
+        return 0;
+    case PF_PAINT:
+        pinta(w);
+        return 0;
+    case PF_COMMAND:
+        return comando(w, word, lng);
+    case PF_TIMER:
+        animacao_tick();
+        return 0;
+    case PF_MOUSEMOVE:
+        cursor_movimento();
+        return 0;
+    case PF_LBUTTONDOWN:
+        clique_construcao(pf_lo(lng), pf_hi(lng));
+        return 0;
+    case PF_RBUTTONDOWN:       // the block information comes with its dialog
+        return 0;
+    default:
+        return pf_default_proc(w, msg, word, lng);
+    }
+}
+
+int programa_principal(uintptr_t instance) {
+    g_encerrado = false;
+    hcopia = instance;
+    resources_register();
+    if (!pf_class_exists(szNomeAplic)) {
+        pf_register_class(pf_class{szNomeAplic, PROCJAN, PF_CLASS_REDRAW_ON_RESIZE, ICON_MAIN, 0, PF_WHITE,
+                                   MENU_MAIN});
+        pf_register_class(pf_class{"Scroll", PROCJANFILHA, PF_CLASS_REDRAW_ON_RESIZE, 0,
+                                   pf_system_pointer(PF_POINTER_ARROW), PF_LIGHT_GREY, 0});
+    }
+    pf_window w = pf_create_window(szNomeAplic, szNomeAplic, PF_STYLE_OVERLAPPED, 0, 0, pf_screen_width(),
+                                   pf_screen_height(), 0);
+    if (!w) return 0;
+    if (!pf_quit_posted()) {
+        pf_show_window(w, PF_SHOW_MAXIMIZED);
+        pf_update_window(w);
+    }
+    hAtalho = pf_load_accelerators(ACCEL_MAIN);
+    pf_msg m;
+    while (pf_get_message(&m)) {
+        if (hDlgBarra && pf_is_dialog_message(hDlgBarra, &m)) continue;
+        if (pf_translate_accelerator(hmae, hAtalho, &m)) continue;
+        pf_translate_message(&m);
+        pf_dispatch_message(&m);
+    }
+    return pf_quit_code();
+}

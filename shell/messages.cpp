@@ -1,0 +1,18 @@
+// The game's user messages.
+#include "shell/messages.h"
+#include "platform/message_box.h"
+#include "platform/sound.h"
+
+static const char kCaption[] = "TerraCidadela";
+
+void aviso(pf_window owner, const std::string& text, const char* sound) {
+    if (sound) pf_play_sound(sound);
+    pf_message_box(owner, text, kCaption, PF_MB_OK | PF_MB_EXCLAMATION);
+}
+
+void erro_dialogo(pf_window owner) { pf_message_box(owner, "Error!", kCaption, PF_MB_OK | PF_MB_EXCLAMATION); }
+
+bool pergunta(pf_window owner, const std::string& text, const char* sound) {
+    if (sound) pf_play_sound(sound);
+    return pf_message_box(owner, text, kCaption, PF_MB_YESNO | PF_MB_EXCLAMATION) == PF_ID_YES;
+}

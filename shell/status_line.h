@@ -1,0 +1,12 @@
+// The status line: the last item of the menu bar, with year, popularity, cash, population, credit.
+#pragma once
+#include <string>
+
+// The text for the current values.
+std::string texto_status();
+// The text before any city exists.
+extern const char kStatusZero[];
+// Replaces item 404 with the current text and redraws the menu bar.
+void atualiza_status();
+// Replaces item 404 with the fixed zero text (a new city, the start-up).
+void status_zero();
