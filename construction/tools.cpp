@@ -13,4 +13,5 @@ bool e_ferramenta(int command) {
 
 void seleciona_ferramenta(int) {}
 void abre_barra() {}
+void fecha_barra() {}
 void clique_construcao(int, int) {}

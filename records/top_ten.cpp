@@ -16,3 +16,5 @@ void verifica_recordes_inicio() {
 }
 
 void mostra_recordes() {}
+void recorde_fim_de_jogo() {}
+void atualiza_ultimo() {}

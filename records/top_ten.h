@@ -1,7 +1,11 @@
-// The top-ten list of each grid size: the start-up check and the "The Top Ten" command.
+// The top-ten list of each grid size: the start-up check, "The Top Ten" and a game's end.
 #pragma once
 
 // Run by the main window's creation before the about box: reads ultimo from the 40x40 list.
 void verifica_recordes_inicio();
 // Command 417.
 void mostra_recordes();
+// A lost election: the name entry and the list when the years beat the bar.
+void recorde_fim_de_jogo();
+// ultimo from the list of the city's size (a new city, a load).
+void atualiza_ultimo();

@@ -41,10 +41,20 @@ const pf_dialog_template notice{
 
 void resources_register_menus();
 void resources_register_pointers();
+void resources_register_tools_bar();
+void resources_register_records();
+void resources_register_file_dialogs();
+void resources_register_year_dialogs();
+void resources_register_info_dialog();
 
 void resources_register() {
     resources_register_menus();
     resources_register_pointers();
     pf_register_dialog(DLG_ABOUT, &about_box);
     pf_register_dialog(DLG_NOTICE, &notice);
+    resources_register_tools_bar();
+    resources_register_records();
+    resources_register_file_dialogs();
+    resources_register_year_dialogs();
+    resources_register_info_dialog();
 }

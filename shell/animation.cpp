@@ -2,3 +2,6 @@
 #include "shell/animation.h"
 
 void animacao_tick() {}
+void para_trafego() {}
+void reinicia_trafego() {}
+void posiciona_navio() {}

@@ -194,7 +194,7 @@ intptr_t PROCJAN(pf_window w, unsigned msg, uintptr_t word, intptr_t lng) {
     }
 }
 
-int programa_principal(uintptr_t instance) {
+pf_window cria_janela_principal(uintptr_t instance) {
     g_encerrado = false;
     hcopia = instance;
     resources_register();
@@ -207,11 +207,13 @@ int programa_principal(uintptr_t instance) {
     pf_window w = pf_create_window(szNomeAplic, szNomeAplic, PF_STYLE_OVERLAPPED, 0, 0, pf_screen_width(),
                                    pf_screen_height(), 0);
     if (!w) return 0;
-    if (!pf_quit_posted()) {
-        pf_show_window(w, PF_SHOW_MAXIMIZED);
-        pf_update_window(w);
-    }
+    pf_show_window(w, PF_SHOW_MAXIMIZED);
+    pf_update_window(w);
     hAtalho = pf_load_accelerators(ACCEL_MAIN);
+    return w;
+}
+
+int laco_mensagens() {
     pf_msg m;
     while (pf_get_message(&m)) {
         if (hDlgBarra && pf_is_dialog_message(hDlgBarra, &m)) continue;
@@ -220,4 +222,9 @@ int programa_principal(uintptr_t instance) {
         pf_dispatch_message(&m);
     }
     return pf_quit_code();
+}
+
+int programa_principal(uintptr_t instance) {
+    if (!cria_janela_principal(instance)) return 0;
+    return laco_mensagens();
 }

@@ -9,5 +9,10 @@ intptr_t PROCJAN(pf_window w, unsigned msg, uintptr_t word, intptr_t lng);
 // message; returns its code.
 int programa_principal(uintptr_t instance);
 
+// The two halves of programa_principal: steps 1 to 4 (0 when the window could not be made),
+// then the loop until the quit message.
+pf_window cria_janela_principal(uintptr_t instance);
+int laco_mensagens();
+
 // The clean-up of "Exit" and of the window's destruction; runs once.
 void encerra();

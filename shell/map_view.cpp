@@ -11,3 +11,7 @@ pf_picture retbmp(int code) {
 }
 
 void Desenha() {}
+void redesenha_mapa() {}
+void redesenha_bloco(int, int) {}
+pf_rect retangulo_bloco(int, int) { return pf_rect{}; }
+bool bloco_no_ponto(int, int, int*, int*) { return false; }

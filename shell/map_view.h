@@ -1,4 +1,4 @@
-// Drawing the map: tile pictures, grid lines, entrance arrow and red mark.
+// Drawing the map: tile pictures, grid lines, entrance arrow and red mark; redraw requests.
 #pragma once
 #include "platform/types.h"
 
@@ -6,3 +6,10 @@
 pf_picture retbmp(int code);
 // Called by the main window's paint while blocox is not -2: draws what blocox asks for.
 void Desenha();
+// Redraw requests: the whole map now; one grid block now.
+void redesenha_mapa();
+void redesenha_bloco(int x, int y);
+// The one-block redraw rectangle of grid block (x, y) at its place in the current view.
+pf_rect retangulo_bloco(int x, int y);
+// The grid block under client pixel (px, py); false when it lies outside the city.
+bool bloco_no_ponto(int px, int py, int* x, int* y);

@@ -7,3 +7,6 @@ intptr_t PROCJANFILHA(pf_window w, unsigned msg, uintptr_t word, intptr_t lng) {
 }
 
 void abre_scroll() {}
+void cria_scroll() {}
+void repinta_scroll() {}
+void fecha_scroll() {}

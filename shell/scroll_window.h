@@ -6,3 +6,9 @@
 intptr_t PROCJANFILHA(pf_window w, unsigned msg, uintptr_t word, intptr_t lng);
 // Command 437 "Scroll Bar".
 void abre_scroll();
+// Creates the scroll window into hScroll (the caller sets pos_scroll first).
+void cria_scroll();
+// Repaints the open scroll window at once.
+void repinta_scroll();
+// Closes it (a city of another size); its destruction clears hScroll and enables 437.
+void fecha_scroll();

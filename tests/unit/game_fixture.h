@@ -1,0 +1,82 @@
+// A started game on the headless backend, for tests: the main window exists, the about box
+// was closed with OK and every OK box is taken. Tests drive it and read back what it did.
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <filesystem>
+#include <string>
+#include "model/city_state.h"
+#include "platform/draw.h"
+#include "platform/headless/headless.h"
+#include "platform/menu.h"
+#include "platform/message_box.h"
+#include "platform/window.h"
+#include "shell/main_window.h"
+
+// A fresh, empty working directory for one test (removed afterwards).
+class temp_dir {
+public:
+    temp_dir() {
+        char tmpl[] = "/tmp/tc-test-XXXXXX";
+        path_ = mkdtemp(tmpl);
+        old_ = std::filesystem::current_path();
+        std::filesystem::current_path(path_);
+    }
+    ~temp_dir() {
+        std::error_code ec;
+        std::filesystem::current_path(old_, ec);
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+    // Copies an installed game file (records, sounds) into the directory.
+    void add_game_file(const std::string& name) const {
+        std::filesystem::copy_file(std::string(TC_DATA_DIR) + "/game/" + name, path_ + "/" + name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+
+private:
+    std::string path_;
+    std::filesystem::path old_;
+};
+
+struct game_fixture : ::testing::Test {
+    temp_dir dir;
+
+    // Called by SetUp; a test class may override to prepare files before the start.
+    virtual void before_start() {}
+
+    void SetUp() override {
+        hl_install();
+        city_state_reset();
+        pf_set_picture_dir(std::string(TC_DATA_DIR) + "/pictures");
+        before_start();
+        // Start-up: OK boxes take OK, the about box is closed with OK.
+        hl_set_idle_hook([] {
+            hl_box b;
+            if (hl_box_pending(&b) && !(b.flags & PF_MB_YESNO)) {
+                hl_answer(PF_ID_OK);
+                return true;
+            }
+            if (pf_window d = pf_modal_window()) {
+                pf_post_message(d, PF_COMMAND, 1, 0);
+                return true;
+            }
+            return false;
+        });
+        ASSERT_NE(cria_janela_principal(1), 0u);
+        pump();
+    }
+
+    void TearDown() override { hl_set_idle_hook(nullptr); }
+
+    static void pump() { pf_pump_pending(); }
+    static void command(int id) {
+        pf_send_message(hmae, PF_COMMAND, uintptr_t(id), 0);
+        pump();
+    }
+    static pf_menu menu() { return pf_get_menu(hmae); }
+    static bool grayed(int id) { return (pf_menu_item_state(menu(), id) & PF_ITEM_GRAYED) != 0; }
+    static bool checked(int id) { return (pf_menu_item_state(menu(), id) & PF_ITEM_CHECKED) != 0; }
+    static const pf_image& screen() { return *pf_framebuffer(hmae); }
+    static uint32_t pixel(int x, int y) { return screen().at(x, y); }
+};
