@@ -66,7 +66,7 @@ int main(int argc, char **argv) {
         items.push_back(std::move(it));
     }
     // Lay the cells out in rows no wider than the sheet; each cell is 1x beside 3x, label above.
-    const int sheet_w = 2200, gap = 10, label_h = 18;
+    const int sheet_w = 3200, gap = 10, label_h = 18;
     struct Cell {
         int x, y;
     };

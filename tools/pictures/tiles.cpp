@@ -102,26 +102,19 @@ void asphalt(Canvas &c, bool west_east) {
         }
     if (west_east) {
         for (int x = 0; x < W; ++x)
-            if (x % 9 < 6) {
-                c.set(x, 13, yellow);
-                c.set(x, 14, yellow);
-            }
+            if (x % 9 < 6) c.vline(x, 12, 14, yellow);
     } else {
         for (int y = 0; y < H; ++y)
-            if (y % 9 < 5) {
-                c.set(17, y, yellow);
-                c.set(18, y, yellow);
-            }
+            if (y % 9 < 5) c.hline(16, 18, y, yellow);
     }
 }
 
 // ---- power --------------------------------------------------------------------------------
 
-void flash(Canvas &c, int x, int y) {
-    // a lightning flash about 8 wide and 11 high, red with a black rim
-    std::vector<Pt> bolt = {{x + 4.0, y + 0.0},  {x + 8.0, y + 0.0}, {x + 5.5, y + 4.5},
-                            {x + 8.5, y + 4.5},  {x + 2.0, y + 11.5}, {x + 3.5, y + 6.0},
-                            {x + 0.5, y + 6.0}};
+void flash(Canvas &c, int x, int y, double k = 1.0) {
+    // a lightning flash about 8 wide and 11 high (times k), red with a black rim
+    std::vector<Pt> bolt = {{4.0, 0.0}, {8.0, 0.0}, {5.5, 4.5}, {8.5, 4.5}, {2.0, 11.5}, {3.5, 6.0}, {0.5, 6.0}};
+    for (Pt &p : bolt) p = Pt{x + p.x * k, y + p.y * k};
     Canvas mask(c.width(), c.height(), white, 0);
     mask.poly(bolt, red);
     for (int j = 0; j < c.height(); ++j)
@@ -137,7 +130,7 @@ void flash(Canvas &c, int x, int y) {
             if (near) c.set(i, j, black);
         }
     c.blit(mask, 0, 0);
-    c.set(x + 5, y + 1, yellow);
+    c.set(x + int(5 * k), y + int(1 * k), yellow);
 }
 
 void power_north(Canvas &c) {
@@ -302,7 +295,7 @@ void t208(Canvas &c) {  // water pump on a dark tank
 
 void t209(Canvas &c) { earth(c, true); power_north(c); }
 void t210(Canvas &c) { earth(c, false); power_east(c); }
-void t211(Canvas &c) { paving(c); flash(c, 14, 8); }
+void t211(Canvas &c) { paving(c); flash(c, 11, 4, 1.6); }
 void t212(Canvas &c) { asphalt(c, true); power_north(c); }
 void t213(Canvas &c) { asphalt(c, false); power_east(c); }
 

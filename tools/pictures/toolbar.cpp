@@ -49,12 +49,9 @@ Canvas power_lines() {  // two poles carrying a wire, and the red flash
     c.line(2, 8, 12, 10, black);
     c.line(12, 10, 24, 10, black);
     c.line(24, 10, 32, 8, black);
-    Canvas f = map_picture(211);  // borrow the flash of the powered paving picture
-    for (int y = 8; y < 21; ++y)
-        for (int x = 13; x < 24; ++x) {
-            Rgb p = f.get(x, y);
-            if (p == red || p == black || p == yellow) c.set(x + 1, y + 4, p);
-        }
+    // the red flash between the poles
+    c.poly({{17.0, 12.0}, {23.0, 12.0}, {19.5, 17.0}, {23.5, 17.0}, {14.0, 26.0}, {16.5, 19.0}, {12.5, 19.0}}, black);
+    c.poly({{17.5, 13.0}, {21.5, 13.0}, {18.0, 18.0}, {21.5, 18.0}, {15.0, 24.5}, {17.0, 18.5}, {13.5, 18.5}}, red);
     c.hline(0, 35, 26, grey);
     return c;
 }
