@@ -390,7 +390,7 @@ bool pf_pump_one() {
     if (!pf_get_message(&m)) return false;
     // Modeless dialogs are offered their messages first, as in the main loop.
     pf_win* target = pf_find(m.window);
-    if (target && target->is_dialog && !target->modal && pf_is_dialog_message(m.window, &m)) return true;
+    if (target && target->is_dialog && pf_is_dialog_message(m.window, &m)) return true;
     pf_translate_message(&m);
     pf_dispatch_message(&m);
     return true;
@@ -405,7 +405,7 @@ void pf_pump_pending() {
             return;
         }
         pf_win* target = pf_find(m.window);
-        if (target && target->is_dialog && !target->modal && pf_is_dialog_message(m.window, &m)) continue;
+        if (target && target->is_dialog && pf_is_dialog_message(m.window, &m)) continue;
         pf_translate_message(&m);
         pf_dispatch_message(&m);
     }

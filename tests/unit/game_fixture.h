@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include "model/city_state.h"
+#include "platform/dialog.h"
 #include "platform/draw.h"
 #include "platform/headless/headless.h"
 #include "platform/menu.h"
