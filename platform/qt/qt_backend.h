@@ -1,0 +1,9 @@
+// The desktop backend of the platform layer: Qt 6 Widgets and Qt Multimedia.
+#pragma once
+
+// Creates the application object (once per process) and installs a fresh Qt backend,
+// forgetting every window of a previous one. False when no display can be opened.
+// argc and argv must live as long as the program (Qt keeps them).
+bool qt_install(int& argc, char** argv);
+// Closes every native window and removes the backend (the application object stays).
+void qt_uninstall();
