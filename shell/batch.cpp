@@ -189,7 +189,8 @@ struct batch_run {
         pf_window d = pf_modal_window();
         if (!d) d = hDlgBarra;
         if (!d) fail("no dialog is open");
-        if (!pf_has_item(d, id)) fail("the dialog has no control " + std::to_string(id));
+        // OK and Cancel need no control of their own: Cancel is also Escape and the frame's close.
+        if (!pf_has_item(d, id) && id != 1 && id != 2) fail("the dialog has no control " + std::to_string(id));
         return d;
     }
 
