@@ -11,15 +11,15 @@ TEST(CityState, StartsWithTheStartUpValues) {
         const char* name;
         double actual, expected;
     } cases[] = {
-        {"TAMX", TAMX, 40},          {"nivel", nivel, 1},           {"estx", estx, -1},
-        {"esty", esty, -1},          {"dinheiro", dinheiro, 0},     {"credito", credito, 0},
-        {"dinheiro_ant", dinheiro_ant, -1000}, {"popularidade", popularidade, 0},
-        {"populacao", populacao, 0}, {"ano", ano, 0},               {"marcax", marcax, -1},
-        {"marcay", marcay, -1},      {"construtor", construtor, 0}, {"blocox", blocox, -1},
-        {"pos_scroll", pos_scroll, -1}, {"cxBloco", cxBloco, 0},   {"ult_ordem", ult_ordem, 0},
-        {"mar", mar, 0},             {"tem_mar", tem_mar, 0},       {"ultimo", ultimo, 0},
-        {"hDlgBarra", hDlgBarra, 0}, {"hScroll", hScroll, 0},       {"bombas", bombas, 0},
-        {"shoppings", shoppings, 0},
+        {"TAMX", double(TAMX), 40},          {"nivel", double(nivel), 1},           {"estx", double(estx), -1},
+        {"esty", double(esty), -1},          {"dinheiro", double(dinheiro), 0},     {"credito", double(credito), 0},
+        {"dinheiro_ant", double(dinheiro_ant), -1000}, {"popularidade", double(popularidade), 0},
+        {"populacao", double(populacao), 0}, {"ano", double(ano), 0},               {"marcax", double(marcax), -1},
+        {"marcay", double(marcay), -1},      {"construtor", double(construtor), 0}, {"blocox", double(blocox), -1},
+        {"pos_scroll", double(pos_scroll), -1}, {"cxBloco", double(cxBloco), 0},   {"ult_ordem", double(ult_ordem), 0},
+        {"mar", double(mar), 0},             {"tem_mar", double(tem_mar), 0},       {"ultimo", double(ultimo), 0},
+        {"hDlgBarra", double(hDlgBarra), 0}, {"hScroll", double(hScroll), 0},       {"bombas", double(bombas), 0},
+        {"shoppings", double(shoppings), 0},
     };
     for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected) << c.name;
     EXPECT_STREQ(szNomeAplic, "TerraCidadela 2.1");
