@@ -1,11 +1,35 @@
 // The eighteen construction tools: selection, the tool bar and the construction click.
 #pragma once
+#include <cstdint>
+#include "platform/types.h"
+
+// One tool: its menu command, the tool bar button that selects it and the two lines the
+// tool bar shows while it is selected.
+struct ferramenta_info {
+    int comando;        // menu command, kept in construtor
+    int botao;          // tool bar button (its picture is botao + 1000)
+    const char* nome;   // tool bar item 500
+    const char* preco;  // tool bar item 501 (empty for the lots)
+};
+// The eighteen tools in the order of the Tools menu.
+extern const ferramenta_info ferramentas[18];
+// nullptr when the command or button is not a tool's.
+const ferramenta_info* ferramenta_de(int comando);
+const ferramenta_info* ferramenta_do_botao(int botao);
 
 bool e_ferramenta(int command);
+// A Tools menu command: selects the tool; command 401 also activates the open tool bar
+// and gives the focus to its first button.
 void seleciona_ferramenta(int command);
+// Selects the tool without touching the focus: the tool bar's buttons and the year-end
+// check that sends the player to build something. Writes the tool bar's two lines (when
+// it is open), sets construtor, moves the check mark and redraws the menu bar.
+void escolhe_ferramenta(int command);
 // Command 429 "Tools Bar", a new city and a load: opens the tool bar.
 void abre_barra();
 // The end of a game: destroys the tool bar.
 void fecha_barra();
+// The tool bar's dialog procedure.
+bool PROCDLGBARRA(pf_window dlg, unsigned msg, uintptr_t word, intptr_t lng);
 // A left press on the map at client pixel (px, py).
 void clique_construcao(int px, int py);

@@ -1,5 +1,55 @@
-// Dialog templates of this part of the game (registered with the others at start-up).
+// Dialog template 608, the tool bar: two rows of nine picture buttons over two lines of text.
 #include "platform/dialog.h"
 #include "resources/ids.h"
 
-void resources_register_tools_bar() {}
+namespace {
+
+// Each button shows picture (its id + 1000) inside a shaded panel of its own; the first row
+// holds the roads, power lines, port, paving and lots, the second the buildings and demolition.
+const pf_dialog_template tools_bar{
+    "Tools Bar", 4, 13, 203, 64, false,
+    {
+        {PF_CTL_PANEL, -1, 3, 3, 21, 17, nullptr, 0},
+        {PF_CTL_PICTURE_BUTTON, 801, 4, 4, 19, 15, nullptr, 0},
+        {PF_CTL_PANEL, -1, 25, 3, 21, 17, nullptr, 0},
+        {PF_CTL_PICTURE_BUTTON, 802, 26, 4, 18, 13, nullptr, 0},
+        {PF_CTL_PANEL, -1, 47, 3, 21, 17, nullptr, 0},
+        {PF_CTL_PICTURE_BUTTON, 805, 48, 4, 18, 13, nullptr, 0},
+        {PF_CTL_PANEL, -1, 69, 3, 21, 17, nullptr, 0},
+        {PF_CTL_PICTURE_BUTTON, 811, 70, 4, 18, 13, nullptr, 0},
+        {PF_CTL_PANEL, -1, 91, 3, 21, 17, nullptr, 0},
+        {PF_CTL_PICTURE_BUTTON, 817, 92, 4, 18, 13, nullptr, 0},
+        {PF_CTL_PANEL, -1, 113, 3, 21, 17, nullptr, 0},
+        {PF_CTL_PICTURE_BUTTON, 803, 114, 4, 18, 13, nullptr, 0},
+        {PF_CTL_PANEL, -1, 135, 3, 21, 17, nullptr, 0},
+        {PF_CTL_PICTURE_BUTTON, 804, 136, 4, 18, 13, nullptr, 0},
+        {PF_CTL_PANEL, -1, 157, 3, 21, 17, nullptr, 0},
+        {PF_CTL_PICTURE_BUTTON, 813, 158, 4, 19, 15, nullptr, 0},
+        {PF_CTL_PANEL, -1, 179, 3, 21, 17, nullptr, 0},
+        {PF_CTL_PICTURE_BUTTON, 814, 180, 4, 18, 13, nullptr, 0},
+        {PF_CTL_PANEL, -1, 3, 22, 21, 17, nullptr, 0},
+        {PF_CTL_PICTURE_BUTTON, 806, 4, 23, 19, 15, nullptr, 0},
+        {PF_CTL_PANEL, -1, 25, 22, 21, 17, nullptr, 0},
+        {PF_CTL_PICTURE_BUTTON, 810, 26, 23, 18, 13, nullptr, 0},
+        {PF_CTL_PANEL, -1, 47, 22, 21, 17, nullptr, 0},
+        {PF_CTL_PICTURE_BUTTON, 807, 48, 23, 18, 13, nullptr, 0},
+        {PF_CTL_PANEL, -1, 69, 22, 21, 17, nullptr, 0},
+        {PF_CTL_PICTURE_BUTTON, 816, 70, 23, 18, 13, nullptr, 0},
+        {PF_CTL_PANEL, -1, 91, 22, 21, 17, nullptr, 0},
+        {PF_CTL_PICTURE_BUTTON, 815, 92, 23, 18, 13, nullptr, 0},
+        {PF_CTL_PANEL, -1, 113, 22, 21, 17, nullptr, 0},
+        {PF_CTL_PICTURE_BUTTON, 808, 114, 23, 18, 13, nullptr, 0},
+        {PF_CTL_PANEL, -1, 135, 22, 21, 17, nullptr, 0},
+        {PF_CTL_PICTURE_BUTTON, 818, 136, 23, 18, 13, nullptr, 0},
+        {PF_CTL_PANEL, -1, 157, 22, 21, 17, nullptr, 0},
+        {PF_CTL_PICTURE_BUTTON, 809, 158, 23, 18, 13, nullptr, 0},
+        {PF_CTL_PANEL, -1, 179, 22, 21, 17, nullptr, 0},
+        {PF_CTL_PICTURE_BUTTON, 812, 180, 23, 18, 13, nullptr, 0},
+        {PF_CTL_PANEL, -1, 3, 42, 197, 20, nullptr, 0},
+        {PF_CTL_TEXT, 500, 5, 43, 188, 9, "Click with the right button for getting information about", PF_ALIGN_LEFT},
+        {PF_CTL_TEXT, 501, 5, 52, 193, 9, "anything in your city.", PF_ALIGN_LEFT},
+    }};
+
+}  // namespace
+
+void resources_register_tools_bar() { pf_register_dialog(DLG_TOOLS_BAR, &tools_bar); }

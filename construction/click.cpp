@@ -1,0 +1,81 @@
+// The construction click: from a pixel of the map to a block, the tool's rule, and what an
+// accepted action repaints and recomputes.
+#include "construction/rules.h"
+#include "construction/tools.h"
+#include "model/city_state.h"
+#include "model/road_walk.h"
+#include "platform/window.h"
+#include "shell/animation.h"
+#include "shell/status_line.h"
+
+bool aplica_regra(int tool, int x, int y) {
+    switch (tool) {
+    case 401: case 402: case 403: return constroi_estrada(tool, x, y);
+    case 408: return constroi_luz(x, y);
+    case 409: return retira_paralelepipedos(x, y);
+    case 410: return poe_paralelepipedos(x, y);
+    case 406: return delimita_residencial(x, y);
+    case 421: return delimita_comercial(x, y);
+    case 411: return demole(x, y);
+    case 407: case 422: case 424: case 425: case 426: case 431: case 432: case 434: case 435:
+        return constroi_edificio(tool, x, y);
+    default: return false;
+    }
+}
+
+namespace {
+
+int coluna_inicial() { return (pos_scroll == 2 || pos_scroll == 4) ? 20 : 0; }
+int linha_inicial() { return (pos_scroll == 3 || pos_scroll == 4) ? 20 : 0; }
+
+// The screen cell of grid block (x, y) in the current view, shrunk by one pixel on every side.
+pf_rect celula(int x, int y) {
+    int c = x - coluna_inicial(), r = y - linha_inicial();
+    return pf_rect{c * cxBloco + 1, r * cyBloco + 1, (c + 1) * cxBloco - 1, (r + 1) * cyBloco - 1};
+}
+
+void repinta(const pf_rect& r) {
+    pf_invalidate(hmae, &r, true);
+    pf_update_window(hmae);
+}
+
+}  // namespace
+
+void clique_construcao(int px, int py) {
+    // A window narrower or lower than the blocks per side has blocks of 0 pixels: no block
+    // lies under any point.
+    if (cxBloco <= 0 || cyBloco <= 0) return;
+    unsigned coluna = unsigned(px) / unsigned(cxBloco) + unsigned(coluna_inicial());
+    unsigned linha = unsigned(py) / unsigned(cyBloco) + unsigned(linha_inicial());
+    if (construtor == 0) return;
+    if (coluna >= TAMX || linha >= TAMX) return;
+    int x = int(coluna), y = int(linha);
+    retang = celula(x, y);
+    blocox = int16_t(x);
+    blocoy = int16_t(y);
+    int tool = construtor;
+    if (!aplica_regra(tool, x, y)) return;
+
+    atualiza_status();
+    if (estx != -1 && ((tool >= 401 && tool <= 403) || (tool == 411 && demolir_est))) {
+        para_trafego();
+        repinta(retang);
+        refaz_percurso();
+        reinicia_trafego();
+        return;
+    }
+    if (tool == 411 && demolir_shop >= 1 && demolir_shop <= 3) {
+        int oeste = x - (demolir_shop - 1);
+        pf_rect a = celula(oeste, y), b = celula(oeste + 2, y);
+        retang = pf_rect{a.left, a.top, b.right, b.bottom};
+        blocox = int16_t(oeste);
+    }
+    repinta(retang);
+    // Pieces of a shopping center that was no longer whole: each one that went alone.
+    if (tool == 411)
+        for (int i = 0; i < limpos_extra; ++i) {
+            blocox = int16_t(limpo_extra[i].x);
+            blocoy = int16_t(limpo_extra[i].y);
+            repinta(celula(limpo_extra[i].x, limpo_extra[i].y));
+        }
+}

@@ -1,0 +1,126 @@
+// Roads, paving and power lines: tools 401, 402, 403, 408, 409 and 410.
+#include "construction/rule_helpers.h"
+#include "construction/rules.h"
+#include "model/city_state.h"
+#include "model/tile_catalogue.h"
+#include "platform/sound.h"
+
+namespace {
+
+bool e_rua(int code) { return is_road(code); }
+bool e_rua_com_luz(int code) { return is_powered_road(code); }
+
+bool cidade_tem(bool (*qualifica)(int code)) {
+    for (int x = 0; x < TAMX; ++x)
+        for (int y = 0; y < TAMX; ++y)
+            if (qualifica(matriz[x][y])) return true;
+    return false;
+}
+
+// The east-west variant only when a road lies west or east and none south or north.
+bool leste_oeste(int x, int y) {
+    bool h = (dentro(x - 1, y) && is_road(matriz[x - 1][y])) || (dentro(x + 1, y) && is_road(matriz[x + 1][y]));
+    bool v = (dentro(x, y + 1) && is_road(matriz[x][y + 1])) || (dentro(x, y - 1) && is_road(matriz[x][y - 1]));
+    return h && !v;
+}
+
+struct tipo_estrada {
+    int tool;
+    float primeira, sobre_rua, terreno;   // prices in D$
+    const char* fora_do_vazio;            // the block is neither clear terrain nor a road
+    const char* sem_vizinha;              // no road next to the block
+};
+
+const tipo_estrada tipos[] = {
+    {401, 50.0f, 10.0f, 10.0f, "Build roads on an empty area.", "Build roads next to other road."},
+    {402, 60.0f, 10.0f, 20.0f, "Build roads with paving stones on an empty area.",
+     "Build roads with paving stones next to other road."},
+    {403, 80.0f, 30.0f, 40.0f, "Asphalt an empty area.", "Asphalt a road next to other road."},
+};
+
+const char kPrimeiraNaBorda[] =
+    "Build roads on the north or west edge, in order of connecting your city with a neighbouring city.";
+
+// The code a road tool leaves on a block of the network.
+int codigo_estrada(int tool, bool leste_oeste_, bool com_luz) {
+    switch (tool) {
+    case 401: return com_luz ? (leste_oeste_ ? 106 : 107) : (leste_oeste_ ? 101 : 102);
+    case 402: return com_luz ? 110 : 103;
+    default: return com_luz ? (leste_oeste_ ? 109 : 108) : (leste_oeste_ ? 104 : 105);
+    }
+}
+
+}  // namespace
+
+bool constroi_estrada(int tool, int x, int y) {
+    const tipo_estrada* t = nullptr;
+    for (const tipo_estrada& k : tipos)
+        if (k.tool == tool) t = &k;
+    if (!t) return false;
+    int atual = matriz[x][y];
+    if (cidade_tem(e_rua)) {
+        if (atual != 100 && !is_road(atual)) return recusa(t->fora_do_vazio);
+        // The neighbours are tested before anything is charged, so a refusal leaves the
+        // cash exactly as it was.
+        if (!vizinho_com(x, y, e_rua)) return recusa(t->sem_vizinha);
+        dinheiro -= is_road(atual) ? t->sobre_rua : t->terreno;
+        matriz[x][y] = uint8_t(codigo_estrada(tool, leste_oeste(x, y), is_powered_road(atual)));
+    } else {
+        // The first road links the city with its neighbour; it takes the block whatever it
+        // held, and a building that stood there is no longer counted.
+        if (x != 0 && y != 0) return recusa(kPrimeiraNaBorda);
+        if (matriz[x][y] == 112 || matriz[x][y] == 113) subtrai_populacao(pop[x][y]);
+        baixa_contador(atual);
+        pop[x][y] = 0;
+        matriz[x][y] = uint8_t(codigo_estrada(tool, x == 0, false));
+        estx = int16_t(x);
+        esty = int16_t(y);
+        dinheiro -= t->primeira;
+    }
+    if (tool == 402) vida_util[x][y] = 10;
+    if (tool == 403) vida_util[x][y] = 20;
+    pf_play_sound("pop.wav");
+    return true;
+}
+
+bool retira_paralelepipedos(int x, int y) {
+    int atual = matriz[x][y];
+    if (atual != 103 && atual != 110)
+        return recusa("Remove the paving stones from a paved road to credit them as Paving Stones Credit. "
+                      "You can use this credit later on a non-paved road.");
+    bool lo = leste_oeste(x, y);
+    matriz[x][y] = uint8_t(atual == 103 ? (lo ? 101 : 102) : (lo ? 106 : 107));
+    dinheiro -= 1.0f;
+    credito += 5.0f;
+    pf_play_sound("retirar.wav");
+    return true;
+}
+
+bool poe_paralelepipedos(int x, int y) {
+    int atual = matriz[x][y];
+    if (!is_road(atual)) return recusa("Put paving stones on an already built road.");
+    // Each block takes D$5 of credit: less than that is no credit at all.
+    if (!(credito >= 5.0f)) return recusa("You have no Paving Stones Credit (paving stones stocked). ");
+    credito -= 5.0f;
+    dinheiro -= 5.0f;
+    matriz[x][y] = uint8_t(is_powered_road(atual) ? 110 : 103);
+    vida_util[x][y] = 10;
+    pf_play_sound("pop.wav");
+    return true;
+}
+
+bool constroi_luz(int x, int y) {
+    int atual = matriz[x][y];
+    if (!is_road(atual)) return recusa("Build power lines on a road.");
+    if (!cidade_tem(e_rua_com_luz)) {
+        if (x != 0 && y != 0)
+            return recusa("Build power lines on the north or west edge, in order of connecting your power "
+                          "lines with a neighbouring city power lines.");
+    } else if (!vizinho_com(x, y, e_rua_com_luz)) {
+        return recusa("Build power lines next to a road with power lines.");
+    }
+    dinheiro -= 3.0f;
+    matriz[x][y] = uint8_t(powered_code_of(atual));
+    pf_play_sound("luz.wav");
+    return true;
+}
