@@ -1,6 +1,153 @@
-// New city generation (the terrain comes with the new-city work).
+// New city generation: terrain, sea band, lakes and trees for each grid size; the coastal
+// option and the difficulty level of the Game menu.
 #include "persistence/new_city.h"
+#include "construction/tools.h"
+#include "model/city_state.h"
+#include "model/random.h"
+#include "platform/menu.h"
+#include "platform/window.h"
+#include "records/top_ten.h"
+#include "resources/ids.h"
+#include "shell/animation.h"
+#include "shell/map_view.h"
+#include "shell/scroll_window.h"
+#include "shell/status_line.h"
 
-void nova_cidade(int) {}
-void opcao_costeira() {}
-void escolhe_nivel(int) {}
+namespace {
+
+// What each size of city starts with.
+struct tamanho_cidade {
+    int comando;
+    int tamx;
+    int lagos;
+    int arvores;
+    int primeira_fila_mar;   // first sea row of a coastal city; the band runs to the south edge
+};
+
+const tamanho_cidade tamanhos[] = {
+    {CMD_CITY_5, 5, 1, 3, 4},
+    {CMD_CITY_10, 10, 3, 12, 9},
+    {CMD_CITY_16, 16, 7, 32, 14},
+    {CMD_CITY_20, 20, 10, 50, 18},
+    {CMD_CITY_40, 40, 40, 200, 37},
+};
+
+const tamanho_cidade* tamanho_do_comando(int command) {
+    for (const tamanho_cidade& t : tamanhos)
+        if (t.comando == command) return &t;
+    return nullptr;
+}
+
+// The menu items a city in play needs, in the order they are enabled.
+const int itens_da_cidade[] = {401, 427, 423, 402, 405, 403, 406, 421, 407, 422, 424,
+                               432, 431, 434, 435, 425, 426, 408, 409, 410, 411};
+
+// A random block of the city: x from the first draw, y from the second.
+void sorteia_bloco(int n, int* x, int* y) {
+    *x = sorteio(n);
+    *y = sorteio(n);
+}
+
+void terreno(const tamanho_cidade& t) {
+    int n = t.tamx;
+    for (int x = 0; x < n; ++x)
+        for (int y = 0; y < n; ++y) {
+            matriz[x][y] = (mar == 1 && y >= t.primeira_fila_mar) ? 138 : 100;
+            pop[x][y] = 0;
+            taxas[x][y] = 0.0f;
+        }
+    // Lakes first, so that a tree never replaces one; a draw that hits water is drawn again.
+    for (int i = 0; i < t.lagos; ++i) {
+        int x, y;
+        do sorteia_bloco(n, &x, &y);
+        while (matriz[x][y] == 126 || matriz[x][y] == 138);
+        matriz[x][y] = 126;
+    }
+    for (int i = 0; i < t.arvores; ++i) {
+        int x, y;
+        do sorteia_bloco(n, &x, &y);
+        while (matriz[x][y] == 126 || matriz[x][y] == 135 || matriz[x][y] == 138);
+        matriz[x][y] = 135;
+    }
+}
+
+void zera_contadores() {
+    dinheiro = 0.0f;
+    credito = 0.0f;
+    popularidade = 0.0f;
+    dinheiro_ant = -1000.0f;   // the cash the first mandate is measured against
+    populacao = pop_ant = ano = 0;
+    ano_mandato = 0;
+    marcax = -1;
+    falta_policia = falta_escola = falta_hospital = falta_praca = falta_creche = falta_bus = 0;
+    desmat = 0;
+    tem_mar = mar;
+    bombas = escolas = pracas = creches = prefeitura = buses = portos = policias = hospitais = 0;
+    bancos = shoppings = supers = lojas = postos = restaurantes = hoteis = armazens = salas = 0;
+    bomba_nova = 0;
+}
+
+}  // namespace
+
+void nova_cidade(int command) {
+    const tamanho_cidade* t = tamanho_do_comando(command);
+    if (!t) return;
+    int n = t->tamx;
+    aleatorio_semente(semente_do_relogio());
+    if (n != 40) {
+        if (hScroll) fecha_scroll();
+        pos_scroll = -1;
+        hScroll = 0;
+    }
+    TAMX = uint8_t(n);
+    atualiza_ultimo();
+    pf_rect c = pf_client_rect(hmae);
+    int divisor = n == 40 ? 20 : n;
+    cxBloco = int16_t((c.right - c.left) / divisor);
+    cyBloco = int16_t((c.bottom - c.top) / divisor);
+    estx = -1;
+    esty = -1;
+    para_trafego();
+    if (!hDlgBarra) abre_barra();   // grays "Tools Bar" and opens the bar; an open one stays
+    ult_ordem = 0;
+    terreno(*t);
+    zera_contadores();
+    posiciona_navio();
+    status_zero();
+    pf_menu m = pf_get_menu(hmae);
+    for (int id : itens_da_cidade) pf_enable_menu_item(m, id, PF_ITEM_ENABLED);
+    pf_enable_menu_item(m, CMD_SCROLL_BAR, PF_ITEM_GRAYED);
+    pf_draw_menu_bar(hmae);
+    if (n == 40) {
+        if (!hScroll) {
+            pos_scroll = 1;
+            cria_scroll();
+        } else {
+            repinta_scroll();   // keeps the quarter it shows
+        }
+    }
+    blocox = -1;
+    redesenha_mapa();
+}
+
+void opcao_costeira() {
+    mar = mar == 1 ? 0 : 1;
+    pf_check_menu_item(pf_get_menu(hmae), CMD_COASTAL, mar == 1);
+    pf_draw_menu_bar(hmae);
+}
+
+void escolhe_nivel(int command) {
+    int novo;
+    switch (command) {
+    case CMD_BEGINNER: novo = 0; break;
+    case CMD_STANDARD: novo = 1; break;
+    case CMD_ADVANCED: novo = 2; break;
+    default: return;
+    }
+    nivel = uint8_t(novo);
+    pf_menu m = pf_get_menu(hmae);
+    pf_check_menu_item(m, CMD_BEGINNER, novo == 0);
+    pf_check_menu_item(m, CMD_STANDARD, novo == 1);
+    pf_check_menu_item(m, CMD_ADVANCED, novo == 2);
+    pf_draw_menu_bar(hmae);
+}

@@ -1,12 +1,23 @@
-// Reading the top-ten files. A field never runs past its slot, whatever the file holds.
+// Reading and rewriting the top-ten files. A field never runs past its slot, whatever the
+// file holds, and a rewrite that fails leaves the old file as it was.
 #include "records/records_file.h"
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
+#include <vector>
 
-std::string arquivo_recordes(int tamx) { return "terrav" + std::to_string(tamx) + ".rec"; }
+namespace {
 
-static std::string field(const std::string& bytes, size_t at, size_t width, size_t keep) {
+constexpr size_t kEntrada = 20;      // bytes of one entry
+constexpr size_t kCampoNome = 15;    // name slot
+constexpr size_t kCampoAnos = 5;     // years slot
+
+// The text of a slot: up to its NUL, never past the slot, at most `keep` bytes.
+std::string campo(const std::string& bytes, size_t at, size_t width, size_t keep) {
     std::string s = bytes.substr(at, width);
     size_t nul = s.find('\0');
     if (nul != std::string::npos) s.resize(nul);
@@ -14,23 +25,106 @@ static std::string field(const std::string& bytes, size_t at, size_t width, size
     return s;
 }
 
-bool le_recordes_de(const std::string& bytes, lista_recordes* out) {
-    if (bytes.size() < 200) return false;
-    for (size_t i = 0; i < 10; ++i) {
-        out->e[i].nome = field(bytes, i * 20, 15, 14);
-        out->e[i].anos = field(bytes, i * 20 + 15, 5, 4);
+void poe_campo(std::string* out, size_t at, size_t width, const std::string& text) {
+    size_t n = text.size() < width - 1 ? text.size() : width - 1;
+    out->replace(at, n, text, 0, n);   // the rest of the slot stays NUL
+}
+
+bool escreve_tudo(int fd, const std::string& data) {
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t w = ::write(fd, data.data() + done, data.size() - done);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return false;
+        done += size_t(w);
     }
+    return true;
+}
+
+}  // namespace
+
+std::string arquivo_recordes(int tamx) { return "terrav" + std::to_string(tamx) + ".rec"; }
+
+bool le_recordes_de(const std::string& bytes, lista_recordes* out) {
+    if (bytes.size() < size_t(kTamanhoRecordes)) return false;
+    lista_recordes l;
+    for (size_t i = 0; i < 10; ++i) {
+        l.e[i].nome = campo(bytes, i * kEntrada, kCampoNome, kMaxNome);
+        l.e[i].anos = campo(bytes, i * kEntrada + kCampoNome, kCampoAnos, kMaxAnos);
+    }
+    *out = l;
     return true;
 }
 
 bool le_recordes(const std::string& file, lista_recordes* out) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
-    std::string bytes;
-    bytes.resize(200);
-    in.read(&bytes[0], 200);
+    std::string bytes(size_t(kTamanhoRecordes), '\0');
+    in.read(&bytes[0], kTamanhoRecordes);
     bytes.resize(size_t(in.gcount()));
     return le_recordes_de(bytes, out);
 }
 
 int anos_de(const entrada_recorde& e) { return std::atoi(e.anos.c_str()); }
+
+std::string bytes_recordes(const lista_recordes& l) {
+    std::string out(size_t(kTamanhoRecordes), '\0');
+    for (size_t i = 0; i < 10; ++i) {
+        poe_campo(&out, i * kEntrada, kCampoNome, corta_nome(l.e[i].nome));
+        poe_campo(&out, i * kEntrada + kCampoNome, kCampoAnos, campo(l.e[i].anos, 0, kCampoAnos, kMaxAnos));
+    }
+    return out;
+}
+
+lista_recordes lista_limpa() {
+    lista_recordes l;
+    for (entrada_recorde& e : l.e) e = entrada_recorde{"NONONO", "0"};
+    return l;
+}
+
+std::string corta_nome(const std::string& typed) {
+    std::string s = typed.substr(0, typed.find('\0'));
+    if (s.size() <= size_t(kMaxNome)) return s;
+    size_t n = size_t(kMaxNome);
+    // Back off over continuation bytes so that the cut falls between two characters.
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+    return s.substr(0, n);
+}
+
+std::string texto_anos(int anos) {
+    if (anos < 0) anos = 0;
+    if (anos > 9999) anos = 9999;
+    return std::to_string(anos);
+}
+
+lista_recordes insere_recorde(const lista_recordes& l, const std::string& nome, int anos) {
+    entrada_recorde t[11];
+    for (int i = 0; i < 10; ++i) t[i] = l.e[i];
+    t[10] = entrada_recorde{corta_nome(nome), texto_anos(anos)};
+    for (int i = 0; i < 11; ++i)
+        for (int j = i + 1; j < 11; ++j)
+            if (anos_de(t[i]) < anos_de(t[j])) std::swap(t[i], t[j]);
+    lista_recordes out;
+    for (int i = 0; i < 10; ++i) out.e[i] = t[i];
+    return out;
+}
+
+bool grava_recordes(const std::string& file, const lista_recordes& l) {
+    struct stat antigo;
+    if (::stat(file.c_str(), &antigo) != 0 || !S_ISREG(antigo.st_mode)) return false;
+    size_t barra = file.rfind('/');
+    std::string dir = barra == std::string::npos ? std::string() : file.substr(0, barra + 1);
+    std::string base = barra == std::string::npos ? file : file.substr(barra + 1);
+    std::string nome_temp = dir + "." + base + ".XXXXXX";
+    std::vector<char> tmpl(nome_temp.begin(), nome_temp.end());
+    tmpl.push_back('\0');
+    int fd = ::mkstemp(tmpl.data());
+    if (fd < 0) return false;
+    bool ok = escreve_tudo(fd, bytes_recordes(l));
+    ok = ok && ::fchmod(fd, antigo.st_mode & 07777) == 0;
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && std::rename(tmpl.data(), file.c_str()) == 0;
+    if (!ok) ::unlink(tmpl.data());
+    return ok;
+}
