@@ -1,8 +1,103 @@
-// Drawing the map (the map itself is drawn by later work; nothing is drawn yet).
+// Drawing the map: the grid, each block's tile picture stretched into its cell, the
+// entrance arrow and the red mark, for the whole view, one block or a demolished shopping
+// center; and the redraw requests that the rest of the game uses.
 #include "shell/map_view.h"
 #include "model/city_state.h"
 #include "model/tile_catalogue.h"
 #include "platform/draw.h"
+#include "platform/pointer.h"
+#include "platform/window.h"
+
+namespace {
+
+enum { PIC_ARROW_SOUTH = 231, PIC_ARROW_EAST = 232 };
+
+bool na_cidade(int x, int y) { return x >= 0 && y >= 0 && x < TAMX && y < TAMX && x < GRADE && y < GRADE; }
+
+// Keeps the picture just loaded in obj and releases the one it replaces.
+void guarda_obj(pf_picture p) {
+    if (!p) return;
+    pf_delete_picture(obj);
+    obj = p;
+}
+
+// Copies picture p, whole, into the rectangle (x, y, w, h): stretched, by copy or AND.
+void copia_figura(pf_dc dc, pf_dc mem, pf_picture p, int x, int y, int w, int h, int op) {
+    const pf_image* img = pf_picture_image(p);
+    if (!img || w <= 0 || h <= 0) return;
+    pf_select_picture(mem, p);
+    pf_stretch_copy(dc, x, y, w, h, mem, 0, 0, img->w, img->h, op);
+}
+
+// The tile of grid block (x, y) into its cell at view column u, row v.
+void desenha_tile(pf_dc dc, pf_dc mem, int x, int y, int u, int v) {
+    pf_picture p = retbmp(codigo_da_figura(x, y));
+    // A code without a picture leaves the cell as the erase left it.
+    if (!p) return;
+    copia_figura(dc, mem, p, u * cxBloco + 2, v * cyBloco + 2, cxBloco - 2, cyBloco - 2, PF_OP_COPY);
+    guarda_obj(p);
+}
+
+void linha(pf_dc dc, int x0, int y0, int x1, int y1) {
+    pf_move_to(dc, x0, y0);
+    pf_line_to(dc, x1, y1);
+}
+
+void desenha_tudo(pf_dc dc, pf_dc mem, const vista_mapa& vm) {
+    pf_set_pointer(pf_system_pointer(PF_POINTER_HOURGLASS));
+    int largura = pf_screen_width(), altura = pf_screen_height();
+    for (int i = 1; i < vm.lado; ++i) linha(dc, 0, i * cyBloco, largura, i * cyBloco);
+    for (int i = 1; i < vm.lado; ++i) linha(dc, i * cxBloco, 0, i * cxBloco, altura);
+    for (int v = 0; v < vm.lado; ++v)
+        for (int u = 0; u < vm.lado; ++u) {
+            int x = u + vm.coluna, y = v + vm.linha;
+            if (na_cidade(x, y)) desenha_tile(dc, mem, x, y, u, v);
+        }
+    pf_set_pointer(pf_system_pointer(PF_POINTER_ARROW));
+}
+
+void desenha_shopping(pf_dc dc, pf_dc mem, const vista_mapa& vm) {
+    int u = blocox - vm.coluna, v = blocoy - vm.linha;
+    int altura = pf_screen_height();
+    // The lines between the three pieces were erased with them; the map's outer edge has none.
+    for (int k = 0; k < 3; ++k)
+        if (u + k > 0) linha(dc, (u + k) * cxBloco, 0, (u + k) * cxBloco, altura);
+    demolir_shop = 0;
+    if (na_cidade(blocox, blocoy)) {
+        pf_picture p = retbmp(codigo_da_figura(blocox, blocoy));
+        if (p) {
+            for (int k = 0; k < 3; ++k)
+                copia_figura(dc, mem, p, (u + k) * cxBloco + 2, v * cyBloco + 2, cxBloco - 2, cyBloco - 2,
+                             PF_OP_COPY);
+            guarda_obj(p);
+        }
+    }
+    blocox = -1;
+}
+
+void desenha_entrada(pf_dc dc, pf_dc mem, const vista_mapa& vm) {
+    if (estx == -1) return;
+    pf_picture p = pf_load_picture(estx == 0 ? PIC_ARROW_EAST : PIC_ARROW_SOUTH);
+    if (!p) return;
+    int u = estx - vm.coluna, v = esty - vm.linha;
+    int w = int((cxBloco - 2) * 0.31), h = int((cyBloco - 2) * 0.64);
+    copia_figura(dc, mem, p, u * cxBloco + 2, v * cyBloco + 2, w, h, PF_OP_AND);
+    guarda_obj(p);
+}
+
+void desenha_marca(pf_dc dc, const vista_mapa& vm) {
+    if (marcax == -1) return;
+    int left = (marcax - vm.coluna) * cxBloco, top = (marcay - vm.linha) * cyBloco;
+    vermelho = pf_create_pen(2, pf_rgb(255, 0, 0));
+    pf_pen antiga = pf_select_pen(dc, vermelho);
+    linha(dc, left + 2, top + 2, left + cxBloco - 2, top + cyBloco - 2);
+    linha(dc, left + cxBloco - 2, top + 2, left + 2, top + cyBloco - 2);
+    pf_select_pen(dc, antiga);
+    pf_delete_pen(vermelho);
+    vermelho = 0;
+}
+
+}  // namespace
 
 pf_picture retbmp(int code) {
     const tile_info* t = tile_of(code);
@@ -10,8 +105,89 @@ pf_picture retbmp(int code) {
     return pf_load_picture(t->picture);
 }
 
-void Desenha() {}
-void redesenha_mapa() {}
-void redesenha_bloco(int, int) {}
-pf_rect retangulo_bloco(int, int) { return pf_rect{}; }
-bool bloco_no_ponto(int, int, int*, int*) { return false; }
+int codigo_da_figura(int x, int y) {
+    int code = matriz[x][y];
+    if (code != 113) return code;
+    int n = andares[x][y];
+    return n < 6 ? 134 : n <= 8 ? 132 : 133;
+}
+
+vista_mapa vista_atual() {
+    switch (pos_scroll) {
+    case 1: return vista_mapa{20, 0, 0};
+    case 2: return vista_mapa{20, 20, 0};
+    case 3: return vista_mapa{20, 0, 20};
+    case 4: return vista_mapa{20, 20, 20};
+    default: return vista_mapa{TAMX, 0, 0};
+    }
+}
+
+void ajusta_blocos() {
+    pf_rect r = pf_client_rect(hmae);
+    int divisor = pos_scroll == -1 ? TAMX : 20;
+    if (divisor <= 0) divisor = 1;
+    cxBloco = int16_t(r.width() / divisor);
+    cyBloco = int16_t(r.height() / divisor);
+}
+
+void Desenha() {
+    vista_mapa vm = vista_atual();
+    // A minimized or tiny window has blocks of no size: there is nothing to draw, but the
+    // request is still taken, as a real draw would take it.
+    if (cxBloco <= 0 || cyBloco <= 0 || !hmae) {
+        blocox = -1;
+        demolir_shop = 0;
+        return;
+    }
+    pf_dc dc = pf_get_dc(hmae);
+    pf_set_stretch_mode(dc, PF_STRETCH_DELETE);
+    pf_dc mem = pf_create_memory_dc(dc);
+    if (blocox < 0) {
+        desenha_tudo(dc, mem, vm);
+    } else if (demolir_shop != 0) {
+        desenha_shopping(dc, mem, vm);
+    } else {
+        if (na_cidade(blocox, blocoy)) desenha_tile(dc, mem, blocox, blocoy, blocox - vm.coluna, blocoy - vm.linha);
+        blocox = -1;
+    }
+    desenha_entrada(dc, mem, vm);
+    desenha_marca(dc, vm);
+    pf_delete_dc(mem);
+    pf_release_dc(hmae, dc);
+}
+
+void redesenha_mapa() {
+    blocox = -1;
+    pf_invalidate(hmae, nullptr, true);
+    pf_update_window(hmae);
+}
+
+void redesenha_bloco(int x, int y) {
+    if (blocox == -2) return;   // no city is shown yet
+    blocox = int16_t(x);
+    blocoy = int16_t(y);
+    pf_rect r = retangulo_bloco(x, y);
+    pf_invalidate(hmae, &r, true);
+    pf_update_window(hmae);
+    // A block outside the window is never painted; the request must not linger for the next
+    // paint, which would then draw that block alone.
+    blocox = -1;
+}
+
+pf_rect retangulo_bloco(int x, int y) {
+    vista_mapa vm = vista_atual();
+    int u = x - vm.coluna, v = y - vm.linha;
+    return pf_rect{u * cxBloco + 1, v * cyBloco + 1, (u + 1) * cxBloco - 1, (v + 1) * cyBloco - 1};
+}
+
+bool bloco_no_ponto(int px, int py, int* x, int* y) {
+    if (cxBloco <= 0 || cyBloco <= 0 || px < 0 || py < 0) return false;
+    vista_mapa vm = vista_atual();
+    int u = px / cxBloco, v = py / cyBloco;
+    if (u >= vm.lado || v >= vm.lado) return false;
+    int bx = u + vm.coluna, by = v + vm.linha;
+    if (!na_cidade(bx, by)) return false;
+    if (x) *x = bx;
+    if (y) *y = by;
+    return true;
+}

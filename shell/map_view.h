@@ -13,3 +13,13 @@ void redesenha_bloco(int x, int y);
 pf_rect retangulo_bloco(int x, int y);
 // The grid block under client pixel (px, py); false when it lies outside the city.
 bool bloco_no_ponto(int px, int py, int* x, int* y);
+
+// What the map shows: blocks per side and the grid block drawn at the top-left corner.
+struct vista_mapa {
+    int lado, coluna, linha;
+};
+vista_mapa vista_atual();
+// The tile code whose picture a block shows (a residential building by its floors).
+int codigo_da_figura(int x, int y);
+// cxBloco and cyBloco from the main window's client area and the current view.
+void ajusta_blocos();
