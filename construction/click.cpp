@@ -45,10 +45,16 @@ void clique_construcao(int px, int py) {
     // A window narrower or lower than the blocks per side has blocks of 0 pixels: no block
     // lies under any point.
     if (cxBloco <= 0 || cyBloco <= 0) return;
-    unsigned coluna = unsigned(px) / unsigned(cxBloco) + unsigned(coluna_inicial());
-    unsigned linha = unsigned(py) / unsigned(cyBloco) + unsigned(linha_inicial());
+    unsigned u = unsigned(px) / unsigned(cxBloco), v = unsigned(py) / unsigned(cyBloco);
+    unsigned coluna = u + unsigned(coluna_inicial());
+    unsigned linha = v + unsigned(linha_inicial());
     if (construtor == 0) return;
     if (coluna >= TAMX || linha >= TAMX) return;
+    // The strip that the whole-pixel block size leaves at the right and bottom of the window
+    // shows no block: in a quarter of a 40x40 city it would fall on the next quarter's first
+    // column or row, which is not in view.
+    unsigned por_lado = pos_scroll == -1 ? unsigned(TAMX) : 20u;
+    if (u >= por_lado || v >= por_lado) return;
     int x = int(coluna), y = int(linha);
     retang = celula(x, y);
     blocox = int16_t(x);
