@@ -1,7 +1,152 @@
-// The traffic and ship animation (cars and ship come with the map).
+// The traffic and ship animation: every tick of timer 1 moves a stream of cars one entry
+// along the walk list (one car every six entries) and the ship one block west along its sea
+// row. Cars and ship are drawn straight over the tiles of a 20 by 20 window of blocks and
+// wiped by redrawing the block they leave.
 #include "shell/animation.h"
+#include "model/city_state.h"
+#include "model/tile_catalogue.h"
+#include "platform/draw.h"
+#include "platform/window.h"
+#include "shell/map_view.h"
 
-void animacao_tick() {}
-void para_trafego() {}
-void reinicia_trafego() {}
-void posiciona_navio() {}
+namespace {
+
+enum { TIMER_TRAFEGO = 1, PERIODO_TRAFEGO = 750, JANELA = 20, INTERVALO_CARROS = 6 };
+
+// The animated blocks: 20 by 20 from this corner.
+struct janela_anim {
+    int coluna, linha;
+    bool contem(int x, int y) const {
+        return x >= coluna && x < coluna + JANELA && y >= linha && y < linha + JANELA && x < TAMX && y < TAMX;
+    }
+};
+
+janela_anim janela_atual() {
+    return janela_anim{(pos_scroll == 2 || pos_scroll == 4) ? 20 : 0, (pos_scroll == 3 || pos_scroll == 4) ? 20 : 0};
+}
+
+bool estrada_em(int x, int y) { return x >= 0 && y >= 0 && x < TAMX && y < TAMX && is_road(matriz[x][y]); }
+
+struct contextos {
+    pf_dc dc = 0, mem = 0;
+    void abre() {
+        dc = pf_get_dc(hmae);
+        pf_set_stretch_mode(dc, PF_STRETCH_DELETE);
+        mem = pf_create_memory_dc(dc);
+    }
+    void fecha() {
+        if (mem) pf_delete_dc(mem);
+        if (dc) pf_release_dc(hmae, dc);
+        dc = mem = 0;
+    }
+};
+
+// Copies p, whole, stretched into the tile area of block (x, y) of the window.
+void desenha_no_bloco(const contextos& c, const janela_anim& j, pf_picture p, int x, int y, int op) {
+    const pf_image* img = pf_picture_image(p);
+    if (!img) return;
+    pf_select_picture(c.mem, p);
+    int u = x - j.coluna, v = y - j.linha;
+    pf_stretch_copy(c.dc, u * cxBloco + 2, v * cyBloco + 2, cxBloco - 2, cyBloco - 2, c.mem, 0, 0, img->w, img->h,
+                    op);
+}
+
+// Redraws block (x, y) from the grid; the tick's own contexts are closed meanwhile.
+void apaga_bloco(contextos& c, int x, int y) {
+    c.fecha();
+    redesenha_bloco(x, y);
+    c.abre();
+}
+
+void avanca_fase() {
+    perc_ant = perc_ordem;
+    if (ult_ordem > INTERVALO_CARROS)
+        perc_ordem = perc_ordem >= INTERVALO_CARROS - 1 ? 0 : int16_t(perc_ordem + 1);
+    else if (ult_ordem >= 1)
+        perc_ordem = perc_ordem >= ult_ordem - 1 ? 0 : int16_t(perc_ordem + 1);
+    else
+        perc_ordem = 0;   // no roads: the phase must not grow while the timer runs
+}
+
+}  // namespace
+
+pf_picture carro_do_bloco(int x, int y, pf_picture anterior) {
+    switch (matriz[x][y]) {
+    case 101: case 104: case 106: case 109:
+        return hcarroh;
+    case 102: case 105: case 107: case 108:
+        return hcarrov;
+    case 103: case 110: {
+        bool leste_oeste = estrada_em(x - 1, y) || estrada_em(x + 1, y);
+        bool norte_sul = estrada_em(x, y + 1) || estrada_em(x, y - 1);
+        return leste_oeste && !norte_sul ? hcarroh : hcarrov;
+    }
+    default:
+        return anterior;
+    }
+}
+
+int linha_do_navio(int tamanho) {
+    switch (tamanho) {
+    case 5: return 4;
+    case 10: return 9;
+    case 16: return 15;
+    case 20: return 19;
+    case 40: return 38;
+    default: return tamanho > 0 ? tamanho - 1 : 0;
+    }
+}
+
+void animacao_tick() {
+    if (!hmae || blocox == -2) return;   // no city on the screen yet
+    if (perc_ordem < 0 || perc_ordem >= GRADE * GRADE) perc_ordem = 0;
+    if (perc_ant < -1 || perc_ant >= GRADE * GRADE) perc_ant = -1;
+    if (ult_ordem < 0 || ult_ordem > GRADE * GRADE) ult_ordem = 0;
+    contextos c;
+    c.abre();
+    janela_anim j = janela_atual();
+    int i = 0;
+    for (; i + perc_ordem < ult_ordem; i += INTERVALO_CARROS) {
+        const bloco_xy& agora = ordem[i + perc_ordem];
+        if (j.contem(agora.x, agora.y)) {
+            hcarro = carro_do_bloco(agora.x, agora.y, hcarro);
+            desenha_no_bloco(c, j, hcarro, agora.x, agora.y, PF_OP_AND);
+        }
+        if (perc_ant != -1 && i + perc_ant < ult_ordem) {
+            const bloco_xy& antes = ordem[i + perc_ant];
+            if (j.contem(antes.x, antes.y)) apaga_bloco(c, antes.x, antes.y);
+        }
+    }
+    c.fecha();
+    // The last car of the previous tick may have run off the end of the list.
+    if (i >= INTERVALO_CARROS && perc_ant != -1 && i + perc_ant < ult_ordem) {
+        const bloco_xy& antes = ordem[i + perc_ant];
+        if (j.contem(antes.x, antes.y)) redesenha_bloco(antes.x, antes.y);
+    }
+    avanca_fase();
+    if (tem_mar) {
+        if (j.contem(navio_posx, navio_posy)) {
+            c.abre();
+            desenha_no_bloco(c, j, hnavio, navio_posx, navio_posy, PF_OP_COPY);
+            c.fecha();
+        }
+        if (navio_antx != -1 && j.contem(navio_antx, navio_posy)) redesenha_bloco(navio_antx, navio_posy);
+        navio_antx = navio_posx;
+        navio_posx = int16_t(navio_posx - 1);
+        if (navio_posx < 0) navio_posx = int16_t(TAMX - 1);
+    }
+}
+
+void para_trafego() { pf_kill_timer(hmae, TIMER_TRAFEGO); }
+
+void reinicia_trafego() {
+    perc_ordem = 0;
+    perc_ant = -1;
+    if (ult_ordem > 0) pf_set_timer(hmae, TIMER_TRAFEGO, PERIODO_TRAFEGO);
+}
+
+void posiciona_navio() {
+    navio_posx = int16_t(TAMX - 1);
+    navio_antx = -1;
+    navio_posy = int16_t(linha_do_navio(TAMX));
+}

@@ -1,5 +1,6 @@
 // The traffic and ship animation run by timer 1 of the main window.
 #pragma once
+#include "platform/types.h"
 
 // One tick of timer 1.
 void animacao_tick();
@@ -9,3 +10,9 @@ void para_trafego();
 void reinicia_trafego();
 // The ship at the east end of the sea row of the city's size (a new city, a load).
 void posiciona_navio();
+
+// The car picture for walk block (x, y): by the road's direction, paving stones by their
+// neighbours; any other code keeps the previous car.
+pf_picture carro_do_bloco(int x, int y, pf_picture anterior);
+// The sea row of the ship for a city size.
+int linha_do_navio(int tamanho);
