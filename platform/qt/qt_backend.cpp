@@ -186,6 +186,10 @@ void note_moved(pf_window w, const QWidget* frame) {
 // ---------------------------------------------------------------------------------------------
 // The widgets.
 
+// Pop-ups and dialogs have a caption and a close box, nothing to minimize or maximize.
+constexpr Qt::WindowFlags small_frame =
+    Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
 // The client area of a top-level window: shows the framebuffer, hears the mouse.
 class client_view : public QWidget {
 public:
@@ -232,7 +236,7 @@ private:
 // A small floating window owned by another (the scroll window): its whole inside is client.
 class popup_window : public QWidget {
 public:
-    popup_window(pf_window w, QWidget* parent) : QWidget(parent, Qt::Tool), handle_(w) {
+    popup_window(pf_window w, QWidget* parent) : QWidget(parent, Qt::Tool | small_frame), handle_(w) {
         setMouseTracking(true);
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_ShowWithoutActivating);
@@ -265,7 +269,7 @@ private:
 class dialog_window : public QDialog {
 public:
     dialog_window(pf_window w, QWidget* parent, bool modeless)
-        : QDialog(parent, modeless ? Qt::Tool : Qt::Dialog), handle_(w) {
+        : QDialog(parent, (modeless ? Qt::Tool : Qt::Dialog) | small_frame), handle_(w) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setSizeGripEnabled(false);
     }

@@ -412,6 +412,40 @@ TEST_F(QtBackend, ClosingTheFrameAsksTheGameAndDestroyingDeletesTheNativeWindow)
     EXPECT_TRUE(pump_until([&] { return frame.isNull(); }));
 }
 
+TEST_F(QtBackend, PopupWindowSitsAtItsRectShowsItsPixelsAndHearsMouseAndClose) {
+    pf_class cls{"Scroll", window_proc, 0, 0, pf_system_pointer(PF_POINTER_ARROW), PF_LIGHT_GREY, 0};
+    ASSERT_TRUE(pf_register_class(cls));
+    pf_window popup = pf_create_window("Scroll", "Scroll", PF_STYLE_POPUP | PF_STYLE_VISIBLE, 425, 40, 69, 88, win);
+    ASSERT_NE(popup, 0u);
+    QPointer<QWidget> native = qt_frame_widget(popup);
+    ASSERT_TRUE(native && native->isVisible());
+    EXPECT_EQ(native->windowTitle(), "Scroll");
+    EXPECT_EQ(native->windowType(), Qt::Tool);
+    EXPECT_EQ(native->parentWidget(), qt_frame_widget(win));
+    EXPECT_EQ(native->frameGeometry().topLeft(), QPoint(425, 40));
+    EXPECT_EQ(native->size(), QSize(pf_client_rect(popup).width(), pf_client_rect(popup).height()));
+    // The window keeps its class's arrow whatever the map's pointer is.
+    EXPECT_EQ(native->cursor().shape(), Qt::ArrowCursor);
+
+    pf_dc dc = pf_get_dc(popup);
+    pf_fill_rect(dc, pf_rect{0, 0, 33, 33}, pf_rgb(0, 200, 0));
+    pf_release_dc(popup, dc);
+    EXPECT_EQ(pixel(native, QPoint(32, 32)), QColor(0, 200, 0));
+    EXPECT_EQ(pixel(native, QPoint(34, 34)), QColor(192, 192, 192));
+
+    g_heard.clear();
+    QTest::mouseClick(native, Qt::LeftButton, {}, QPoint(34, 33));
+    ASSERT_TRUE(pump_until([] { return heard_message(PF_LBUTTONDOWN); }));
+    EXPECT_EQ(heard_of(PF_LBUTTONDOWN)[0].window, popup);
+    EXPECT_EQ(heard_of(PF_LBUTTONDOWN)[0].lng, pf_pack(34, 33));
+
+    native->close();
+    ASSERT_TRUE(pump_until([&] { return !pf_is_window(popup); }));
+    EXPECT_TRUE(heard_message(PF_CLOSE));
+    EXPECT_TRUE(pf_is_window(win));
+    EXPECT_TRUE(pump_until([&] { return native.isNull(); }));
+}
+
 TEST_F(QtBackend, ModalDialogEndsWithTheButtonOrKeyThePlayerUsed) {
     struct dialog_case {
         const char* what;
