@@ -1,12 +1,101 @@
-// The scroll window (its quarters come with the map).
+// The scroll window of a 40 by 40 city: four squares, one per quarter of the city; a click
+// on a square shows that quarter on the map.
 #include "shell/scroll_window.h"
+#include "model/city_state.h"
+#include "platform/draw.h"
+#include "platform/menu.h"
 #include "platform/window.h"
+#include "resources/ids.h"
+#include "shell/animation.h"
+#include "shell/map_view.h"
 
-intptr_t PROCJANFILHA(pf_window w, unsigned msg, uintptr_t word, intptr_t lng) {
-    return pf_default_proc(w, msg, word, lng);
+namespace {
+
+enum { PIC_SCROLL_FIRST = 247, LADO_FIGURA = 67, DIVISA = 33 };
+
+// The picture of the chosen quarter, unscaled at (0, 0).
+void desenha_figura(pf_dc dc) {
+    if (pos_scroll < 1 || pos_scroll > 4) return;
+    pf_picture p = pf_load_picture(PIC_SCROLL_FIRST + pos_scroll - 1);
+    if (!p) return;
+    pf_dc mem = pf_create_memory_dc(dc);
+    pf_select_picture(mem, p);
+    pf_copy(dc, 0, 0, LADO_FIGURA, LADO_FIGURA, mem, 0, 0, PF_OP_COPY);
+    pf_delete_dc(mem);
+    pf_delete_picture(obj);
+    obj = p;
 }
 
-void abre_scroll() {}
-void cria_scroll() {}
-void repinta_scroll() {}
-void fecha_scroll() {}
+void marca_menu(unsigned estado) {
+    if (!hmae) return;
+    pf_enable_menu_item(pf_get_menu(hmae), CMD_SCROLL_BAR, estado);
+    pf_draw_menu_bar(hmae);
+}
+
+// Shows the chosen quarter: the timer stops for the redraw and runs again afterwards, roads or
+// not, so a coastal city's ship moves even without them.
+void mostra_quarto() {
+    para_trafego();
+    redesenha_mapa();
+    pf_set_timer(hmae, 1, 750);
+}
+
+}  // namespace
+
+int quarto_no_ponto(int px, int py) {
+    bool direita = px > DIVISA, baixo = py > DIVISA;
+    return 1 + (direita ? 1 : 0) + (baixo ? 2 : 0);
+}
+
+intptr_t PROCJANFILHA(pf_window w, unsigned msg, uintptr_t word, intptr_t lng) {
+    switch (msg) {
+    case PF_PAINT: {
+        pf_rect r;
+        pf_dc dc = pf_begin_paint(w, &r);
+        desenha_figura(dc);
+        pf_end_paint(w, dc);
+        return 1;
+    }
+    case PF_LBUTTONDOWN: {
+        pos_scroll = int16_t(quarto_no_ponto(pf_lo(lng), pf_hi(lng)));
+        pf_dc dc = pf_get_dc(w);
+        desenha_figura(dc);
+        pf_release_dc(w, dc);
+        mostra_quarto();
+        return 1;
+    }
+    case PF_DESTROY:
+        if (hScroll == w) hScroll = 0;
+        marca_menu(PF_ITEM_ENABLED);
+        return 1;
+    default:
+        return pf_default_proc(w, msg, word, lng);
+    }
+}
+
+void abre_scroll() {
+    marca_menu(PF_ITEM_GRAYED);
+    if (hScroll || TAMX != 40) return;
+    pos_scroll = 1;
+    ajusta_blocos();
+    cria_scroll();
+    mostra_quarto();
+}
+
+void cria_scroll() {
+    if (hScroll) return;
+    hScroll = pf_create_window("Scroll", "Scroll", PF_STYLE_POPUP | PF_STYLE_VISIBLE, 425, 40, 69, 88, hmae);
+}
+
+void repinta_scroll() {
+    if (!hScroll) return;
+    pf_invalidate(hScroll, nullptr, true);
+    pf_update_window(hScroll);
+}
+
+void fecha_scroll() {
+    if (hScroll) pf_destroy_window(hScroll);
+    hScroll = 0;
+    // Closed for a city of another size: "Scroll Bar" has nothing to open there.
+    marca_menu(PF_ITEM_GRAYED);
+}

@@ -12,3 +12,5 @@ void cria_scroll();
 void repinta_scroll();
 // Closes it (a city of another size); its destruction clears hScroll and enables 437.
 void fecha_scroll();
+// The quarter (1 to 4) under client pixel (px, py) of the scroll window.
+int quarto_no_ponto(int px, int py);
