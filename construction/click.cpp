@@ -6,6 +6,7 @@
 #include "model/road_walk.h"
 #include "platform/window.h"
 #include "shell/animation.h"
+#include "shell/map_view.h"
 #include "shell/status_line.h"
 
 bool aplica_regra(int tool, int x, int y) {
@@ -25,15 +26,6 @@ bool aplica_regra(int tool, int x, int y) {
 
 namespace {
 
-int coluna_inicial() { return (pos_scroll == 2 || pos_scroll == 4) ? 20 : 0; }
-int linha_inicial() { return (pos_scroll == 3 || pos_scroll == 4) ? 20 : 0; }
-
-// The screen cell of grid block (x, y) in the current view, shrunk by one pixel on every side.
-pf_rect celula(int x, int y) {
-    int c = x - coluna_inicial(), r = y - linha_inicial();
-    return pf_rect{c * cxBloco + 1, r * cyBloco + 1, (c + 1) * cxBloco - 1, (r + 1) * cyBloco - 1};
-}
-
 void repinta(const pf_rect& r) {
     pf_invalidate(hmae, &r, true);
     pf_update_window(hmae);
@@ -42,21 +34,13 @@ void repinta(const pf_rect& r) {
 }  // namespace
 
 void clique_construcao(int px, int py) {
-    // A window narrower or lower than the blocks per side has blocks of 0 pixels: no block
-    // lies under any point.
-    if (cxBloco <= 0 || cyBloco <= 0) return;
-    unsigned u = unsigned(px) / unsigned(cxBloco), v = unsigned(py) / unsigned(cyBloco);
-    unsigned coluna = u + unsigned(coluna_inicial());
-    unsigned linha = v + unsigned(linha_inicial());
     if (construtor == 0) return;
-    if (coluna >= TAMX || linha >= TAMX) return;
-    // The strip that the whole-pixel block size leaves at the right and bottom of the window
-    // shows no block: in a quarter of a 40x40 city it would fall on the next quarter's first
-    // column or row, which is not in view.
-    unsigned por_lado = pos_scroll == -1 ? unsigned(TAMX) : 20u;
-    if (u >= por_lado || v >= por_lado) return;
-    int x = int(coluna), y = int(linha);
-    retang = celula(x, y);
+    // Outside the city, or in the strip that the whole-pixel block size leaves at the right
+    // and bottom of the window (in a quarter of a 40x40 city that strip would otherwise fall
+    // on the next quarter's first column or row, which is not in view): no block.
+    int x, y;
+    if (!bloco_no_ponto(px, py, &x, &y)) return;
+    retang = retangulo_bloco(x, y);
     blocox = int16_t(x);
     blocoy = int16_t(y);
     int tool = construtor;
@@ -72,7 +56,7 @@ void clique_construcao(int px, int py) {
     }
     if (tool == 411 && demolir_shop >= 1 && demolir_shop <= 3) {
         int oeste = x - (demolir_shop - 1);
-        pf_rect a = celula(oeste, y), b = celula(oeste + 2, y);
+        pf_rect a = retangulo_bloco(oeste, y), b = retangulo_bloco(oeste + 2, y);
         retang = pf_rect{a.left, a.top, b.right, b.bottom};
         blocox = int16_t(oeste);
     }
@@ -82,6 +66,6 @@ void clique_construcao(int px, int py) {
         for (int i = 0; i < limpos_extra; ++i) {
             blocox = int16_t(limpo_extra[i].x);
             blocoy = int16_t(limpo_extra[i].y);
-            repinta(celula(limpo_extra[i].x, limpo_extra[i].y));
+            repinta(retangulo_bloco(limpo_extra[i].x, limpo_extra[i].y));
         }
 }

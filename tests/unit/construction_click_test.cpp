@@ -179,3 +179,74 @@ TEST_F(Click, ShoppingCenterDemolitionRepaintsWhatWent) {
     EXPECT_EQ(int(matriz[6][4]), 100);
     expect_rect(retang, 601, 281, 699, 349);
 }
+
+// Roads built or demolished are walked again and the traffic restarts from the first car;
+// power lines and paving stones change no link, so the walk is left as it was.
+TEST_F(Click, RoadClicksRewalkTheNetworkAndRestartTheTraffic) {
+    command(401);
+    click(50, 35);     // (0, 0): the entrance
+    EXPECT_EQ(ult_ordem, 1);
+    click(150, 35);    // (1, 0)
+    click(250, 35);    // (2, 0)
+    EXPECT_EQ(ult_ordem, 3);
+    EXPECT_TRUE(pf_timer_running(hmae, 1));
+    EXPECT_EQ(perc_ordem, 0);
+    EXPECT_EQ(perc_ant, -1);
+
+    struct {
+        int tool, x, y;
+        bool walks;
+    } steps[] = {
+        {408, 0, 0, false}, {409, 1, 0, false}, {402, 1, 0, true}, {409, 1, 0, false},
+        {410, 1, 0, false}, {403, 2, 0, true},  {411, 2, 0, true},
+    };
+    credito = 0;
+    for (auto& s : steps) {
+        SCOPED_TRACE(s.tool);
+        command(s.tool);
+        ult_ordem = 99;   // a walk puts back the true count
+        perc_ordem = 7;
+        click(s.x * 100 + 50, s.y * 70 + 35);
+        EXPECT_EQ(ult_ordem == 99, !s.walks);
+        EXPECT_EQ(perc_ordem, s.walks ? 0 : 7);
+    }
+    EXPECT_EQ(ult_ordem, 2);   // (2, 0) is gone
+}
+
+// A city without an entrance (possible only from a city file) is not walked: the demolished
+// road is only repainted.
+TEST_F(Click, RoadDemolitionWithoutAnEntranceRepaintsOnly) {
+    matriz[3][3] = 101;
+    estx = esty = -1;
+    ult_ordem = 99;
+    command(411);
+    click(350, 245);
+    EXPECT_EQ(int(matriz[3][3]), 100);
+    EXPECT_EQ(ult_ordem, 99);
+}
+
+// What the player sees after a demolition: the three blocks of a whole shopping center turn
+// to clear terrain at once; of a broken one only its own pieces do, and the shop beside stays.
+TEST_F(Click, DemolishedShoppingCenterShowsClearTerrainWhereItStood) {
+    auto centre = [](int x, int y) { return pixel(x * 100 + 50, y * 70 + 35); };
+    matriz[2][4] = 129;
+    matriz[3][4] = 130;
+    matriz[4][4] = 131;
+    matriz[6][4] = 119;
+    matriz[7][4] = 130;
+    matriz[8][4] = 131;
+    blocox = -1;
+    pf_invalidate(hmae, nullptr, true);
+    pf_update_window(hmae);
+    const uint32_t grass = centre(9, 9), shop = centre(6, 4);
+    ASSERT_NE(centre(3, 4), grass);
+    ASSERT_NE(shop, grass);
+    command(411);
+    click(450, 300);   // the east piece of the whole center
+    for (int x = 2; x <= 4; ++x) EXPECT_EQ(centre(x, 4), grass) << "x " << x;
+    click(850, 300);   // the east piece of the broken one
+    EXPECT_EQ(centre(7, 4), grass);
+    EXPECT_EQ(centre(8, 4), grass);
+    EXPECT_EQ(centre(6, 4), shop);
+    EXPECT_EQ(int(matriz[6][4]), 119);
+}
