@@ -1,0 +1,66 @@
+// A whole 40 by 40 redraw at a 1920 by 1080 client area beside a plain fill of the same
+// framebuffer, and the road walk over a road that winds through all 1600 blocks.
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include "test_city.h"
+
+namespace {
+
+bool prepara() {
+    static bool pronto = false;
+    if (pronto) return true;
+    if (!inicia_jogo(1920, 1080)) return false;
+    cidade_de_exemplo(40, true, -1);
+    para_trafego();
+    pronto = true;
+    return true;
+}
+
+void BM_WholeMapRedraw40(benchmark::State& state) {
+    if (!prepara()) {
+        state.SkipWithError("no main window");
+        return;
+    }
+    for (auto _ : state) {
+        redesenha_mapa();   // erase to white, 39 + 39 grid lines, 1600 tiles, arrow and red mark
+        benchmark::DoNotOptimize(pf_framebuffer(hmae)->px.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 1600);
+}
+BENCHMARK(BM_WholeMapRedraw40)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainFillSameFramebuffer(benchmark::State& state) {
+    if (!prepara()) {
+        state.SkipWithError("no main window");
+        return;
+    }
+    pf_rect todo = pf_client_rect(hmae);
+    for (auto _ : state) {
+        pf_dc dc = pf_get_dc(hmae);
+        pf_fill_rect(dc, todo, PF_WHITE);
+        pf_release_dc(hmae, dc);
+        benchmark::DoNotOptimize(pf_framebuffer(hmae)->px.data());
+    }
+}
+BENCHMARK(BM_PlainFillSameFramebuffer)->Unit(benchmark::kMicrosecond);
+
+// Every block a road: from (0, 0) the walk goes east along row 0, south at the east edge, west
+// along row 1, and so on, one single path through all 1600 blocks.
+void BM_RoadWalkWinding1600(benchmark::State& state) {
+    TAMX = 40;
+    for (int x = 0; x < GRADE; ++x)
+        for (int y = 0; y < GRADE; ++y) matriz[x][y] = 101;
+    estx = esty = 0;
+    for (auto _ : state) {
+        refaz_percurso();
+        benchmark::DoNotOptimize(ult_ordem);
+    }
+    if (ult_ordem != 1600) state.SkipWithError("the walk did not reach every block");
+    state.SetItemsProcessed(state.iterations() * 1600);
+}
+BENCHMARK(BM_RoadWalkWinding1600)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
