@@ -73,7 +73,6 @@ struct native {
     std::vector<control> controls;
     bool shown = false;                                         // PF_SIZE only once visible
     int reported_w = -1, reported_h = -1, reported_kind = -1;  // last size sent as PF_SIZE
-    int applied_focus = 0;                                      // focus item last given to Qt
     bool fixed_pointer = false;   // dialogs and windows whose class has a pointer
 };
 
@@ -309,6 +308,10 @@ public:
         clock_.start();
         wake_.setSingleShot(true);
         wake_.setTimerType(Qt::PreciseTimer);
+        // The player moving the focus is told to the common state, so the game's focus item
+        // is always where the keyboard really is.
+        QObject::connect(qApp, &QApplication::focusChanged, &context_,
+                         [this](QWidget*, QWidget* now) { note_focus(now); });
     }
 
     ~qt_backend() override {
@@ -388,7 +391,7 @@ public:
             else
                 f->show();
             f->raise();
-            f->activateWindow();
+            activate(f);
             if (n->client) n->client->setFocus(Qt::OtherFocusReason);
             break;
         case kind::popup:
@@ -399,14 +402,14 @@ public:
                 f->setWindowModality(Qt::ApplicationModal);
                 f->show();
                 f->raise();
-                f->activateWindow();
+                activate(f);
             } else {
                 f->setAttribute(Qt::WA_ShowWithoutActivating);
                 f->show();
             }
             break;
         }
-        apply_focus(*n, true);
+        apply_focus(*n);
         // The first PF_SIZE comes with the first show, whether or not Qt saw a new size.
         client_resized(w);
     }
@@ -436,7 +439,7 @@ public:
         native* n = find(w);
         if (!n || !n->frame) return;
         n->frame->raise();
-        n->frame->activateWindow();
+        activate(n->frame);
     }
 
     void present(pf_window w, const pf_rect& r) override {
@@ -463,7 +466,7 @@ public:
         native* n = find(dlg);
         if (!n) return;
         refresh_control(*n, id);
-        apply_focus(*n, false);
+        if (pf_focus_item(dlg) == id) apply_focus(*n);
     }
 
     void dialog_opened(pf_window) override {}
@@ -535,7 +538,7 @@ public:
         // Shown, not run: the common code's loop waits for the answer.
         mb->show();
         mb->raise();
-        mb->activateWindow();
+        activate(mb);
     }
 
     bool open_document(const std::string& path) override {
@@ -590,6 +593,15 @@ public:
     }
 
 private:
+    // Qt counts a window owned by the active one as active already, so activateWindow()
+    // would do nothing for a dialog over the main window: ask the window system directly.
+    static void activate(QWidget* f) {
+        if (QWindow* handle = f->windowHandle())
+            handle->requestActivate();
+        else
+            f->activateWindow();
+    }
+
     static QRect screen_rect() {
         QScreen* s = QGuiApplication::primaryScreen();
         return s ? s->geometry() : QRect(0, 0, 1024, 768);
@@ -803,17 +815,28 @@ private:
             if (c.id == id) refresh_widget(pf_control_at(n.handle, c.index), c.widget);
     }
 
-    // Gives Qt's keyboard focus to the game's focus item when that changed.
-    void apply_focus(native& n, bool force) {
+    // Gives Qt's keyboard focus to the game's focus item.
+    void apply_focus(native& n) {
         if (n.k != kind::dialog) return;
         int want = pf_focus_item(n.handle);
-        if (!want || (!force && want == n.applied_focus)) return;
-        n.applied_focus = want;
+        if (!want) return;
         for (auto& c : n.controls)
             if (c.id == want && c.widget) {
-                c.widget->setFocus(Qt::OtherFocusReason);
+                if (!c.widget->hasFocus()) c.widget->setFocus(Qt::OtherFocusReason);
                 break;
             }
+    }
+
+    void note_focus(QWidget* now) {
+        if (!now) return;
+        for (auto& [h, n] : natives_) {
+            if (n->k != kind::dialog) continue;
+            for (auto& c : n->controls)
+                if (c.widget && c.id > 0 && (c.widget == now || c.widget->isAncestorOf(now))) {
+                    if (pf_win* win = pf_find(h)) win->focus = c.id;
+                    return;
+                }
+        }
     }
 
     // The map's pointer follows the game; dialogs and windows with a class pointer keep the
@@ -943,6 +966,7 @@ private:
         if (!checked) a->setCheckable(false);
     }
 
+    QObject context_;   // owns our connections to application-wide signals
     QElapsedTimer clock_;
     QTimer wake_;
     bool quit_requested_ = false;

@@ -652,6 +652,30 @@ TEST_F(QtBackend, ModelessDialogShowsWithoutTakingActivationAndReportsClicks) {
     EXPECT_TRUE(pump_until([&] { return native.isNull(); }));
 }
 
+TEST_F(QtBackend, FocusItemFollowsTheGameAndThePlayer) {
+    pf_window dlg = pf_create_dialog(DLG_TEST, win, dialog_proc);
+    ASSERT_NE(dlg, 0u);
+    pf_set_active(dlg);
+    QWidget* native = qt_frame_widget(dlg);
+    ASSERT_TRUE(QTest::qWaitFor([native]() { return QApplication::activeWindow() == native; }, 3000));
+    QWidget* edit = qt_control_widget(dlg, ID_EDIT);
+    auto* list = qobject_cast<QListWidget*>(qt_control_widget(dlg, ID_LIST));
+    pf_list_add(dlg, ID_LIST, "alpha.cid");
+
+    pf_set_focus_item(dlg, ID_EDIT);
+    EXPECT_TRUE(edit->hasFocus());
+    // The player clicks into the list: the game's focus item follows.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    EXPECT_TRUE(list->hasFocus());
+    EXPECT_EQ(pf_focus_item(dlg), ID_LIST);
+    // A new text for the edit box does not pull the focus back...
+    pf_set_item_text(dlg, ID_EDIT, "new name");
+    EXPECT_TRUE(list->hasFocus());
+    // ...but the game giving it the focus again does.
+    pf_set_focus_item(dlg, ID_EDIT);
+    EXPECT_TRUE(edit->hasFocus());
+}
+
 TEST_F(QtBackend, PointerShapesFollowTheGameOverTheMapOnly) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
