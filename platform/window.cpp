@@ -68,9 +68,12 @@ void pf_frame_of(const pf_win& w, int* dx, int* dy) {
     if (w.style & PF_STYLE_OVERLAPPED) {
         *dx = 8;
         *dy = 8 + 22 + 20;   // frame, caption and menu bar
-    } else {
+    } else if (w.is_dialog) {
         *dx = 6;
-        *dy = 6 + 22;        // frame and caption
+        *dy = 6 + 22;        // dialog frame and caption
+    } else {
+        *dx = 2;
+        *dy = 2 + 19;        // a small pop-up: thin border and caption
     }
     if (!w.menu && (w.style & PF_STYLE_OVERLAPPED)) *dy -= 20;
 }
@@ -151,6 +154,8 @@ void pf_destroy_window(pf_window w) {
                                  [w](const pf_msg& m) { return m.window == w && m.message != PF_QUIT; }),
                   g_queue.end());
     if (g_backend) g_backend->window_destroyed(w);
+    // A modeless dialog closes when it is destroyed (a modal one when its loop ends).
+    if (g_backend && win->is_dialog && !win->modal) g_backend->dialog_closed(w, win->resource);
     if (g_active == w) g_active = win->owner && pf_find(win->owner) ? win->owner : 0;
     g_windows.erase(w);
 }

@@ -30,7 +30,7 @@ struct Platform : ::testing::Test {
         hl_install();
         g_log.clear();
         pf_register_class(pf_class{"test", log_proc, 0, 0, 0, PF_WHITE, 0});
-        win = pf_create_window("test", "t", PF_STYLE_POPUP, 0, 0, 106, 128, 0);   // client 100x100
+        win = pf_create_window("test", "t", PF_STYLE_POPUP, 0, 0, 102, 121, 0);   // client 100x100
         pf_show_window(win, PF_SHOW_NORMAL);
         pf_pump_pending();
         char tmpl[] = "/tmp/tc-pics-XXXXXX";
