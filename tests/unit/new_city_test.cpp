@@ -191,15 +191,20 @@ TEST_F(NewCity, MenusAndStatusLineOfACityInPlay) {
 // The block size comes from the client area (1000 x 700): divided by the size, or by 20 at
 // 40 by 40, where a quarter is shown; every other size shows the whole grid.
 TEST_F(NewCity, BlockSizeAndViewFollowTheSize) {
-    struct { int command, cx, cy, view; } cases[] = {
-        {CMD_CITY_5, 200, 140, -1}, {CMD_CITY_10, 100, 70, -1}, {CMD_CITY_16, 62, 43, -1},
-        {CMD_CITY_20, 50, 35, -1},  {CMD_CITY_40, 50, 35, 1},
+    struct { int command, cx, cy, view, ship_row; } cases[] = {
+        {CMD_CITY_5, 200, 140, -1, 4}, {CMD_CITY_10, 100, 70, -1, 9}, {CMD_CITY_16, 62, 43, -1, 15},
+        {CMD_CITY_20, 50, 35, -1, 19},  {CMD_CITY_40, 50, 35, 1, 38},
     };
     for (auto& c : cases) {
+        navio_posx = navio_antx = 3;
         new_city(c.command);
         EXPECT_EQ(cxBloco, c.cx) << "command " << c.command;
         EXPECT_EQ(cyBloco, c.cy) << "command " << c.command;
         EXPECT_EQ(pos_scroll, c.view) << "command " << c.command;
+        // The ship starts at the east end of a sea row.
+        EXPECT_EQ(navio_posx, TAMX - 1) << "command " << c.command;
+        EXPECT_EQ(navio_posy, c.ship_row) << "command " << c.command;
+        EXPECT_EQ(navio_antx, -1) << "command " << c.command;
     }
     // Back from 40 by 40 to a smaller city: the whole grid again, no scroll window.
     new_city(CMD_CITY_40);
@@ -279,4 +284,31 @@ TEST_F(NewCityRecords, TheBarFollowsTheListOfTheNewSize) {
         new_city(c.command);
         EXPECT_EQ(ultimo, c.bar) << "command " << c.command;
     }
+}
+
+// The windows around the map: one tool bar whatever the number of new cities; the scroll
+// window only at 40 by 40, where a second city keeps its quarter; the traffic stopped.
+TEST_F(NewCity, ToolBarScrollWindowAndTrafficOfANewCity) {
+    pf_set_timer(hmae, 1, 750);
+    new_city(CMD_CITY_40);
+    EXPECT_FALSE(pf_timer_running(hmae, 1));
+    pf_window bar = hDlgBarra;
+    ASSERT_NE(bar, 0u);
+    EXPECT_TRUE(grayed(CMD_TOOLS_BAR));
+    pf_window scroll = hScroll;
+    ASSERT_NE(scroll, 0u);
+    EXPECT_EQ(pos_scroll, 1);
+    EXPECT_TRUE(grayed(CMD_SCROLL_BAR));
+    pos_scroll = 4;
+    new_city(CMD_CITY_40);
+    EXPECT_EQ(hDlgBarra, bar);
+    EXPECT_EQ(hScroll, scroll);
+    EXPECT_EQ(pos_scroll, 4);
+    new_city(CMD_CITY_20);
+    EXPECT_EQ(hDlgBarra, bar);
+    EXPECT_TRUE(grayed(CMD_TOOLS_BAR));
+    EXPECT_EQ(hScroll, 0u);
+    EXPECT_FALSE(pf_is_window(scroll));
+    EXPECT_EQ(pos_scroll, -1);
+    EXPECT_TRUE(grayed(CMD_SCROLL_BAR));
 }
