@@ -26,20 +26,6 @@ struct batch_error {
     std::string why;
 };
 
-std::string quoted(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        switch (c) {
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
-        case '\r': out += "\\r"; break;
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        default: out += c;
-        }
-    }
-    return out + "\"";
-}
 
 struct batch_run {
     std::istream& in;
@@ -198,7 +184,7 @@ struct batch_run {
         std::vector<std::string> items = pf_list_items(d, id);
         for (size_t i = 0; i < items.size(); ++i)
             if (items[i] == item) return int(i);
-        fail("list " + std::to_string(id) + " has no item " + quoted(item));
+        fail("list " + std::to_string(id) + " has no item " + hl_quote(item));
     }
 
     // Grid block (x, y) to the client pixel at its centre; false when it is not in view.
@@ -281,7 +267,7 @@ struct batch_run {
             wait_until = hl_now() + ms;
         } else if (c == "status") {
             need(w, 1);
-            print("status " + quoted(pf_menu_item_text(pf_get_menu(hmae), CMD_STATUS)));
+            print("status " + hl_quote(pf_menu_item_text(pf_get_menu(hmae), CMD_STATUS)));
         } else if (c == "menustate") {
             need(w, 2);
             int id = number(w[1]);
@@ -289,7 +275,7 @@ struct batch_run {
             if (!pf_menu_item_exists(m, id)) fail("no menu item " + w[1]);
             unsigned st = pf_menu_item_state(m, id);
             print("menustate " + std::to_string(id) + ((st & PF_ITEM_GRAYED) ? " grayed" : " enabled") +
-                  ((st & PF_ITEM_CHECKED) ? " checked " : " unchecked ") + quoted(pf_menu_item_text(m, id)));
+                  ((st & PF_ITEM_CHECKED) ? " checked " : " unchecked ") + hl_quote(pf_menu_item_text(m, id)));
         } else if (c == "snapshot") {
             std::string file = text_after(l, 1);
             if (file.empty()) fail("snapshot needs a file");
@@ -307,7 +293,7 @@ struct batch_run {
         } else if (c == "text") {
             need(w, 2);
             int id = number(w[1]);
-            print("text " + w[1] + " " + quoted(pf_item_text(dialog_target(id), id)));
+            print("text " + w[1] + " " + hl_quote(pf_item_text(dialog_target(id), id)));
         } else if (c == "set") {
             if (w.size() < 2) fail("set needs a control");
             int id = number(w[1]);
@@ -318,7 +304,7 @@ struct batch_run {
             need(w, 2);
             int id = number(w[1]);
             std::string line = "list " + w[1];
-            for (const std::string& item : pf_list_items(dialog_target(id), id)) line += " " + quoted(item);
+            for (const std::string& item : pf_list_items(dialog_target(id), id)) line += " " + hl_quote(item);
             print(line);
         } else if (c == "select" || c == "dblclick") {
             if (w.size() < 3) fail(c + " needs a list and an item");

@@ -12,20 +12,6 @@
 
 namespace {
 
-std::string quoted(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        switch (c) {
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
-        case '\r': out += "\\r"; break;
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        default: out += c;
-        }
-    }
-    return out + "\"";
-}
 
 struct headless_backend : pf_backend {
     hl_config cfg;
@@ -67,7 +53,7 @@ struct headless_backend : pf_backend {
     void menu_changed(pf_window) override {}
     void control_changed(pf_window, int) override {}
     void dialog_opened(pf_window dlg) override {
-        event("dialog " + std::to_string(pf_dialog_resource_of(dlg)) + " " + quoted(pf_window_text(dlg)));
+        event("dialog " + std::to_string(pf_dialog_resource_of(dlg)) + " " + hl_quote(pf_window_text(dlg)));
     }
     void dialog_closed(pf_window, int resource) override { event("closed " + std::to_string(resource)); }
     void set_pointer(pf_pointer) override {}
@@ -78,7 +64,7 @@ struct headless_backend : pf_backend {
     void stop_sound() override { event("sound stop"); }
     void message_box_opened(int box, pf_window, const std::string& text, const std::string& caption,
                             unsigned flags) override {
-        event("message " + quoted(caption) + " " + quoted(text) + ((flags & PF_MB_YESNO) ? " yesno" : " ok"));
+        event("message " + hl_quote(caption) + " " + hl_quote(text) + ((flags & PF_MB_YESNO) ? " yesno" : " ok"));
         boxes.push_back(hl_box{box, text, caption, flags});
         if (!queued_answers.empty()) {
             int a = queued_answers.front();
@@ -96,6 +82,21 @@ struct headless_backend : pf_backend {
 std::unique_ptr<headless_backend> g_hl;
 
 }  // namespace
+
+std::string hl_quote(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        switch (c) {
+        case '\n': out += "\\n"; break;
+        case '\t': out += "\\t"; break;
+        case '\r': out += "\\r"; break;
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        default: out += c;
+        }
+    }
+    return out + "\"";
+}
 
 void hl_install(const hl_config& cfg) {
     pf_set_backend(nullptr);

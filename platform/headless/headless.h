@@ -12,6 +12,9 @@ struct hl_config {
     int client_w = 1000, client_h = 700;   // the maximized main window's client area
 };
 
+// TEXT as the event lines show it: in double quotes with C escapes.
+std::string hl_quote(const std::string& text);
+
 // Installs a fresh headless backend (and resets the platform state).
 void hl_install(const hl_config& cfg = hl_config());
 
