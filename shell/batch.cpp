@@ -131,9 +131,9 @@ struct batch_run {
         if (pf_modal_window()) fail(what + " while a dialog is open");
     }
 
-    static bool parse_key(const std::string& spec, int* key, unsigned* mods) {
+    static bool parse_key(const std::string& name, int* key, unsigned* mods) {
         *mods = 0;
-        std::string s = spec;
+        std::string s = name;
         for (auto& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
         for (;;) {
             size_t plus = s.find('+');
