@@ -6,7 +6,9 @@
 #include <vector>
 #include "construction/tools.h"
 #include "dialogs/about_box.h"
+#include "dialogs/block_info.h"
 #include "model/city_state.h"
+#include "persistence/file_dialog.h"
 #include "persistence/new_city.h"
 #include "persistence/sample_city.h"
 #include "platform/dialog.h"
@@ -24,6 +26,8 @@
 #include "shell/pointers.h"
 #include "shell/scroll_window.h"
 #include "shell/status_line.h"
+#include "year/elections.h"
+#include "year/year_end.h"
 
 namespace {
 
@@ -103,7 +107,8 @@ intptr_t comando(pf_window w, uintptr_t word, intptr_t lng) {
     case CMD_STATUS:
         redesenha_cidade();
         return 0;
-    case CMD_PASS_YEAR:        // the year's end comes with the year cycle
+    case CMD_PASS_YEAR:
+        passa_ano();
         return 0;
     case CMD_ABOUT:
         mostra_sobre();
@@ -119,10 +124,14 @@ intptr_t comando(pf_window w, uintptr_t word, intptr_t lng) {
     case CMD_NOTHING_415:
     case CMD_NOTHING_420:
         return pf_default_proc(w, PF_COMMAND, word, lng);
-    case CMD_OBJECTIVES:       // comes with the elections
+    case CMD_OBJECTIVES:
+        mostra_objetivos();
         return 0;
     case CMD_SAVE:
-    case CMD_LOAD:             // come with city files
+        salva_cidade();
+        return 0;
+    case CMD_LOAD:
+        carrega_cidade();
         return 0;
     case CMD_TOOLS_BAR:
         abre_barra();
@@ -187,7 +196,8 @@ intptr_t PROCJAN(pf_window w, unsigned msg, uintptr_t word, intptr_t lng) {
     case PF_LBUTTONDOWN:
         clique_construcao(pf_lo(lng), pf_hi(lng));
         return 0;
-    case PF_RBUTTONDOWN:       // the block information comes with its dialog
+    case PF_RBUTTONDOWN:
+        informacao_bloco(pf_lo(lng), pf_hi(lng));
         return 0;
     default:
         return pf_default_proc(w, msg, word, lng);
