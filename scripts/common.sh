@@ -5,6 +5,11 @@ build="${TC_BUILD_DIR:-$top/build}"
 
 packages=(cmake make g++ pkg-config libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-multimedia-dev)
+# Run with `test` the fuzz targets are built and tried too, with clang.
+if [ "${1:-}" = "test" ]; then
+    shift
+    packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}" "$@"; do

@@ -1,6 +1,21 @@
 #!/usr/bin/env bash
 # Builds TerraCidadela (installing what is missing) and runs every test.
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh" test
+
+# The readers of outside input get a short fuzzing run each (libFuzzer, clang).
+fuzz="${build}-fuzz"
+CXX=clang++ cmake -S "$top" -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTC_BUILD_FUZZ=ON \
+    -DTC_BUILD_QT=OFF -DTC_BUILD_TESTS=OFF -DTC_BUILD_BENCH=OFF >/dev/null
+cmake --build "$fuzz" -j "$jobs" >/dev/null
+for target in "$fuzz"/fuzz/fuzz_*; do
+    [ -x "$target" ] || continue
+    corpus=$(mktemp -d)
+    echo "fuzzing $(basename "$target") for 10 s"
+    "$target" -max_total_time=10 -rss_limit_mb=2048 "$corpus" >"$corpus.log" 2>&1 ||
+        { tail -n 40 "$corpus.log"; echo "$(basename "$target") found a fault"; exit 1; }
+    rm -rf "$corpus" "$corpus.log"
+done
+
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
 ctest --output-on-failure -j "$jobs" --timeout 300
