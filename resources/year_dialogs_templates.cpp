@@ -1,5 +1,77 @@
-// Dialog templates of this part of the game (registered with the others at start-up).
+// Dialog templates of the year: the budget (601), the election result (602) and the
+// objectives (606), in dialog units (the frame adds 6 pixels across and 28 down).
 #include "platform/dialog.h"
 #include "resources/ids.h"
 
-void resources_register_year_dialogs() {}
+namespace {
+
+// The accounts: eight labelled amounts in one panel, OK below a separator.
+// Client 182 x 120 units: 370 x 268 pixels with the frame.
+pf_dialog_template budget() {
+    pf_dialog_template t{"Budget", 0, 0, 182, 120, true, {}};
+    t.controls.push_back({PF_CTL_PANEL, -1, 3, 3, 176, 94, nullptr, 0});
+    struct linha {
+        int id;
+        const char* rotulo;
+    };
+    static const linha linhas[8] = {
+        {509, "Cash before:"},
+        {503, "Bank interest (10% per year):"},
+        {504, "Pay roll:"},
+        {505, "Water pump maintenance:"},
+        {506, "Power bill:"},
+        {507, "Education, security, health, etc... :"},
+        {508, "Colected taxes:"},
+        {510, "Cash now:"},
+    };
+    for (int i = 0; i < 8; ++i) {
+        int y = 7 + i * 11;
+        t.controls.push_back({PF_CTL_TEXT, -1, 7, y, 122, 9, linhas[i].rotulo, PF_ALIGN_LEFT});
+        t.controls.push_back({PF_CTL_TEXT, linhas[i].id, 130, y, 45, 9, "", PF_ALIGN_RIGHT});
+    }
+    t.controls.push_back({PF_CTL_HLINE, -1, 3, 100, 176, 2, nullptr, 0});
+    t.controls.push_back({PF_CTL_DEFAULT_BUTTON, ID_OK, 68, 104, 46, 14, "OK", 0});
+    return t;
+}
+
+// The election: who wants the mayor, the city's picture, the growth of the mandate, OK at
+// the right. The caption is the outcome, set when it opens.
+// Client 277 x 210 units: 560 x 448 pixels with the frame.
+const pf_dialog_template result{
+    "", 0, 0, 277, 210, true,
+    {
+        {PF_CTL_PANEL, -1, 4, 4, 269, 15, nullptr, 0},
+        {PF_CTL_TEXT, 500, 6, 7, 265, 10, "", PF_ALIGN_CENTER},
+        {PF_CTL_PICTURE_BUTTON, 202, 18, 23, 240, 100, nullptr, 0},
+        {PF_CTL_PANEL, -1, 4, 127, 269, 52, nullptr, 0},
+        {PF_CTL_TEXT, -1, 8, 131, 261, 10, "Growth in your government:", PF_ALIGN_LEFT},
+        {PF_CTL_TEXT, 501, 8, 147, 261, 10, "", PF_ALIGN_CENTER},
+        {PF_CTL_TEXT, 502, 8, 162, 261, 10, "", PF_ALIGN_CENTER},
+        {PF_CTL_DEFAULT_BUTTON, ID_OK, 225, 187, 46, 16, "OK", 0},
+    }};
+
+// The objectives: the population and the cash to beat, OK below a separator.
+// Client 119 x 74 units: 244 x 176 pixels with the frame.
+const pf_dialog_template objectives{
+    "Objectives", 0, 0, 119, 74, true,
+    {
+        {PF_CTL_TEXT, -1, 4, 4, 111, 9, "Look what you have to increase", PF_ALIGN_CENTER},
+        {PF_CTL_TEXT, -1, 4, 13, 111, 9, "to be re-elected", PF_ALIGN_CENTER},
+        {PF_CTL_PANEL, -1, 4, 25, 111, 27, nullptr, 0},
+        {PF_CTL_TEXT, -1, 8, 29, 46, 9, "Population:", PF_ALIGN_LEFT},
+        {PF_CTL_TEXT, 500, 54, 29, 57, 9, "", PF_ALIGN_RIGHT},
+        {PF_CTL_TEXT, -1, 8, 40, 46, 9, "Cash:", PF_ALIGN_LEFT},
+        {PF_CTL_TEXT, 501, 54, 40, 57, 9, "", PF_ALIGN_RIGHT},
+        {PF_CTL_HLINE, -1, 4, 55, 111, 2, nullptr, 0},
+        {PF_CTL_DEFAULT_BUTTON, ID_OK, 36, 59, 46, 13, "OK", 0},
+    }};
+
+const pf_dialog_template budget_template = budget();
+
+}  // namespace
+
+void resources_register_year_dialogs() {
+    pf_register_dialog(DLG_BUDGET, &budget_template);
+    pf_register_dialog(DLG_RESULT, &result);
+    pf_register_dialog(DLG_OBJECTIVES, &objectives);
+}

@@ -1,4 +1,187 @@
-// The year's end (the checks and the budget come with the year cycle).
+// The year's end: what the city must have before the year may pass, then the budget.
 #include "year/year_end.h"
+#include <cmath>
+#include <string>
+#include "construction/tools.h"
+#include "model/city_state.h"
+#include "model/road_walk.h"
+#include "model/tile_catalogue.h"
+#include "platform/dialog.h"
+#include "resources/ids.h"
+#include "shell/map_view.h"
+#include "shell/messages.h"
+#include "year/budget.h"
 
-void passa_ano() {}
+namespace {
+
+const char kSemLuz[] = "The construction red marked must be next to a paved road with power lines.";
+const char kSemLigacao[] = "The construction red marked must be linked with the rest of your city.";
+const char kMaisUmComercio[] =
+    "Delimit one more commercial area before passing the year.\n"
+    "At least 30% of the delimited areas for residences must be delimited areas for commerce.";
+const char kBomba[] = "Build a water pump before passing the year.\nOne water pump supplies 20 built blocks.";
+const char kPrefeitura[] =
+    "You need to build a City Hall before passing the year.\n"
+    "A City Hall has to be built when your city has 500 inhabitants or more.";
+
+// Public buildings that need a powered paved road beside them and a link to the city.
+bool precisa_de_estrada(int code) {
+    switch (code) {
+    case 116: case 125: case 124: case 123: case 136: case 137: case 140: case 139: return true;
+    default: return false;
+    }
+}
+
+// Everything but terrain, water, trees and empty lots (codes no tile has count too).
+bool construido(int code) {
+    switch (code) {
+    case 100: case 126: case 111: case 118: case 135: case 138: return false;
+    default: return true;
+    }
+}
+
+bool area_residencial(int code) { return code == 111 || code == 112 || code == 113; }
+
+// Commercial lots and commerce; a shopping center by its west block only.
+bool area_comercial(int code) {
+    switch (code) {
+    case 118: case 115: case 117: case 119: case 121: case 122: case 120: case 128: case 127: case 129:
+        return true;
+    default: return false;
+    }
+}
+
+// West, east, south, north: is one of them a paved road with power lines?
+bool ao_lado_de_estrada_iluminada(int x, int y) {
+    if (x > 0 && is_powered_paved_road(matriz[x - 1][y])) return true;
+    if (x < TAMX - 1 && is_powered_paved_road(matriz[x + 1][y])) return true;
+    if (y < TAMX - 1 && is_powered_paved_road(matriz[x][y + 1])) return true;
+    if (y > 0 && is_powered_paved_road(matriz[x][y - 1])) return true;
+    return false;
+}
+
+// The failed building gets the red mark, drawn by a whole redraw of the map.
+void marca(int x, int y) {
+    marcax = int16_t(x);
+    marcay = int16_t(y);
+    redesenha_mapa();
+}
+
+// A service the population needs. Soft ones ask and may be passed, setting their shortage flag.
+struct servico {
+    int tool;
+    const char* texto;
+    uint8_t* falta;   // nullptr: a hard requirement
+};
+
+// Does this row of the services fail for the current population?
+bool falta_servico(int linha) {
+    const long p = populacao;
+    switch (linha) {
+    case 0: return p > 50 && long(pracas) * 450 < p;
+    case 1: return p > 250 && long(escolas) * 400 < p;
+    case 2: return p >= 500 && prefeitura == 0;
+    case 3: return (long(creches) + 1) * 600 < p;
+    case 4: return (long(buses) + 1) * 700 < p;
+    case 5: return (long(policias) + 1) * 750 < p;
+    default: return (long(hospitais) + 1) * 1000 < p;
+    }
+}
+
+const servico servicos[7] = {
+    {424,
+     "Build a park before passing the year.\nA park is necessary for each 450 inhabitants.\n"
+     "Would you really like to pass the year?",
+     &falta_praca},
+    {422,
+     "You'd need to build a school before passing the year.\nA school is necessary for each 400 "
+     "inhabitants.\nWould you really like to pass the year?",
+     &falta_escola},
+    {432, kPrefeitura, nullptr},
+    {431,
+     "You'd need to build a nursery before passing the year.\nA nursery is necessary each 600 "
+     "inhabitants.\nWould you really like to pass the year?",
+     &falta_creche},
+    {435,
+     "You'd need to build a bus depot before passing the year.\nA bus depot is necessary each 700 "
+     "inhabitants.\nWould you really like to pass the year?",
+     &falta_bus},
+    {425,
+     "You'd need to build a police department before passing the year.\nA police department is "
+     "necessary each 750 inhabitants.\nWould you really like to pass the year?",
+     &falta_policia},
+    {426,
+     "You'd need to build a hospital before passing the year.\nA hospital is necessary each 1000 "
+     "inhabitants.\nWould you really like to pass the year?",
+     &falta_hospital},
+};
+
+}  // namespace
+
+bool requisitos_do_ano() {
+    int construidos = 0, area_res = 0, area_com = 0;
+    marcax = -1;
+    refaz_percurso();
+
+    for (int x = 0; x < TAMX; ++x)
+        for (int y = 0; y < TAMX; ++y) {
+            int code = matriz[x][y];
+            if (precisa_de_estrada(code)) {
+                if (!ao_lado_de_estrada_iluminada(x, y)) {
+                    aviso(hmae, kSemLuz);
+                    marca(x, y);
+                    return false;
+                }
+                if (estrada[x][y] == 0) {
+                    aviso(hmae, kSemLigacao);
+                    marca(x, y);
+                    return false;
+                }
+            }
+            if (construido(code)) ++construidos;
+            if (area_residencial(code)) ++area_res;
+            if (area_comercial(code)) ++area_com;
+        }
+
+    // At least 30% of the residential area must be matched by commercial area.
+    int exigida = int(std::ceil(double(area_res) * 0.3));
+    if (exigida > area_com) {
+        int falta = exigida - area_com;
+        std::string texto = falta == 1 ? std::string(kMaisUmComercio)
+                                       : "Delimit " + std::to_string(falta) +
+                                             " more commercial areas before passing the year.\n"
+                                             "At least 30% of the delimited areas for residences must "
+                                             "be delimited areas for commerce.";
+        aviso(hmae, texto);
+        escolhe_ferramenta(CMD_COMMERCIAL);
+        return false;
+    }
+
+    if (long(bombas) * 20 < construidos) {
+        aviso(hmae, kBomba);
+        escolhe_ferramenta(CMD_PUMP);
+        bomba_nova = 1;
+        return false;
+    }
+
+    for (int i = 0; i < 7; ++i) {
+        if (!falta_servico(i)) continue;
+        const servico& s = servicos[i];
+        if (!s.falta) {
+            aviso(hmae, s.texto);
+            escolhe_ferramenta(s.tool);
+            return false;
+        }
+        if (!pergunta(hmae, s.texto)) {
+            escolhe_ferramenta(s.tool);
+            return false;
+        }
+        *s.falta = 1;
+    }
+    return true;
+}
+
+void passa_ano() {
+    if (!requisitos_do_ano()) return;
+    if (pf_dialog_box(DLG_BUDGET, hmae, PROCDLGORCAMENTO) == -1) erro_dialogo(hmae);
+}

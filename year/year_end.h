@@ -1,5 +1,10 @@
 // "Pass an year": the year-end requirements, then the budget dialog where the year happens.
 #pragma once
 
-// Command 405.
+// Command 405. Reruns the road walk, checks the public buildings' roads and the city's
+// commerce, water and services; on a failure it marks the building or selects the tool that
+// fixes the shortage and stops. When every check passes it opens the budget dialog.
 void passa_ano();
+
+// The checks alone (passa_ano without the budget): true when the year may pass.
+bool requisitos_do_ano();

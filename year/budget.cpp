@@ -1,0 +1,155 @@
+// The annual budget: a year passes while the dialog initialises; the player reads the
+// accounts and closes it, which may bring the election.
+#include "year/budget.h"
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+#include "model/city_state.h"
+#include "model/road_walk.h"
+#include "platform/dialog.h"
+#include "platform/window.h"
+#include "resources/ids.h"
+#include "shell/animation.h"
+#include "shell/map_view.h"
+#include "shell/messages.h"
+#include "shell/status_line.h"
+#include "year/ageing.h"
+#include "year/elections.h"
+#include "year/growth.h"
+
+namespace {
+
+enum {
+    ID_JUROS = 503, ID_FOLHA = 504, ID_BOMBAS = 505, ID_ENERGIA = 506, ID_DESPESAS = 507,
+    ID_IMPOSTOS = 508, ID_ANTES = 509, ID_AGORA = 510,
+};
+
+bool construido(int code) {
+    switch (code) {
+    case 100: case 126: case 111: case 118: case 135: case 138: return false;
+    default: return true;
+    }
+}
+
+// Commerce that is built (not the lots); a shopping center by its west block only.
+bool comercio(int code) {
+    switch (code) {
+    case 115: case 117: case 119: case 121: case 122: case 120: case 128: case 127: case 129: return true;
+    default: return false;
+    }
+}
+
+// A cost charged to the cash; the line shows it negative.
+float cobra(double custo) {
+    float linha = float(custo);
+    dinheiro = float(double(dinheiro) - double(linha));
+    return 0.0f - linha;
+}
+
+}  // namespace
+
+std::string texto_formatado(const char* fmt, ...) {
+    va_list a;
+    va_start(a, fmt);
+    va_list b;
+    va_copy(b, a);
+    int n = std::vsnprintf(nullptr, 0, fmt, a);
+    va_end(a);
+    std::string s;
+    if (n > 0) {
+        std::vector<char> buf(size_t(n) + 1);
+        std::vsnprintf(buf.data(), buf.size(), fmt, b);
+        s.assign(buf.data(), size_t(n));
+    }
+    va_end(b);
+    return s;
+}
+
+std::string valor(float v) { return texto_formatado("%.2f", v == 0.0f ? 0.0 : double(v)); }
+
+contas_do_ano faz_contas() {
+    contas_do_ano c{};
+
+    // Debts pay 10% a year; cash in hand earns nothing.
+    if (dinheiro < 0.0f) {
+        c.juros = float(double(dinheiro) / 100.0 * 10.0);
+        dinheiro = float(double(dinheiro) + double(c.juros));
+    }
+
+    int area_const = 0, area_luz = 0;
+    for (int x = 0; x < TAMX; ++x)
+        for (int y = 0; y < TAMX; ++y) {
+            if (construido(matriz[x][y])) ++area_const;
+            if (matriz[x][y] >= 106 && matriz[x][y] <= 110) ++area_luz;
+        }
+
+    c.folha = cobra(area_const * 1.5 + escolas * 30.0 + hospitais * 100.0 + policias * 60.0 + creches * 15.0 +
+                    prefeitura * 50.0 + pracas * 4.0 + portos * 15.0 + buses * 15.0);
+
+    // A pump demanded at this year's end is free this year. Never fewer than no pumps: a
+    // demanded pump that was not built must not turn the maintenance into an income.
+    int bombas_pagas = int(bombas) - int(bomba_nova);
+    if (bombas_pagas < 0) bombas_pagas = 0;
+    bomba_nova = 0;
+    c.manut_bomba = cobra(bombas_pagas * 5.0);
+
+    c.manut_energia = cobra(area_luz * 1.0);
+
+    c.despesas = cobra(populacao * 0.35 + escolas * 25.0 + hospitais * 50.0 + pracas * 2.0 + policias * 30.0);
+
+    int area_com = 0;
+    for (int x = 0; x < TAMX; ++x)
+        for (int y = 0; y < TAMX; ++y)
+            if (comercio(matriz[x][y])) ++area_com;
+
+    // Each block pays as soon as it is reached; every port unit pays the same share of the trade.
+    for (int x = 0; x < TAMX; ++x)
+        for (int y = 0; y < TAMX; ++y) {
+            if (pop[x][y] == 0) continue;
+            double imposto = matriz[x][y] == 139 ? double(populacao) / 10.0 * double(area_com) / 10.0
+                                                 : double(pop[x][y]) * double(taxas[x][y]);
+            dinheiro = float(double(dinheiro) + imposto);
+            c.impostos = float(double(c.impostos) + imposto);
+        }
+    return c;
+}
+
+bool PROCDLGORCAMENTO(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
+    switch (msg) {
+    case PF_INITDIALOG: {
+        pf_move_window(dlg, (pf_screen_width() - 370) / 2, (pf_screen_height() - 268) / 2, 370, 268);
+        pf_set_topmost(dlg);
+        pf_set_item_text(dlg, ID_ANTES, valor(dinheiro));
+        ++ano;
+        ++ano_mandato;
+        para_trafego();
+        refaz_percurso();
+        reavalia_construcoes();
+        contas_do_ano c = faz_contas();
+        pf_set_item_text(dlg, ID_JUROS, valor(c.juros));
+        pf_set_item_text(dlg, ID_IMPOSTOS, valor(c.impostos));
+        pf_set_item_text(dlg, ID_AGORA, valor(dinheiro));
+        pf_set_item_text(dlg, ID_FOLHA, valor(c.folha));
+        pf_set_item_text(dlg, ID_BOMBAS, valor(c.manut_bomba));
+        pf_set_item_text(dlg, ID_DESPESAS, valor(c.despesas));
+        pf_set_item_text(dlg, ID_ENERGIA, valor(c.manut_energia));
+        envelhece();
+        cresce_lotes();
+        return true;
+    }
+    case PF_COMMAND:
+        if (word != ID_OK && word != ID_CANCEL) return false;
+        calcula_popularidade();
+        // A mandate ends at its fourth year (a city file with a larger count holds it at once).
+        if (ano_mandato >= 4 && !eleicao(dlg)) {
+            erro_dialogo(dlg);
+            return true;
+        }
+        pf_end_dialog(dlg, int(word));
+        atualiza_status();
+        redesenha_mapa();
+        reinicia_trafego();
+        return true;
+    }
+    return false;
+}
