@@ -1,5 +1,250 @@
-// The block information dialog (it comes with the information dialogs).
+// The block information dialog: four lines on what stands on the clicked block, the sound of
+// a public building, and a decorative picture. It changes nothing in the city.
 #include "dialogs/block_info.h"
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+#include <vector>
+#include "model/city_state.h"
+#include "model/tile_catalogue.h"
+#include "platform/dialog.h"
+#include "platform/draw.h"
+#include "platform/sound.h"
+#include "platform/window.h"
+#include "resources/ids.h"
+#include "shell/map_view.h"
+#include "shell/messages.h"
 
-bool PROCDLGINFO(pf_window, unsigned, uintptr_t, intptr_t) { return false; }
-void informacao_bloco(int, int) {}
+namespace {
+
+// The size the dialog is centred for (its client area).
+constexpr int kLarguraCentro = 514, kAlturaCentro = 362;
+
+struct informacao {
+    std::string linha[4];        // controls 500, 501, 502 and 508
+    const char* som = nullptr;   // started once the lines are filled
+};
+
+// printf into a string as long as the values need: a city file may bring any figure.
+__attribute__((format(printf, 1, 2))) std::string formata(const char* fmt, ...) {
+    va_list a, b;
+    va_start(a, fmt);
+    va_copy(b, a);
+    int n = std::vsnprintf(nullptr, 0, fmt, a);
+    va_end(a);
+    std::string s;
+    if (n > 0) {
+        std::vector<char> buf(size_t(n) + 1);
+        std::vsnprintf(buf.data(), buf.size(), fmt, b);
+        s.assign(buf.data(), size_t(n));
+    }
+    va_end(b);
+    return s;
+}
+
+std::string impostos(double valor) { return formata("Colected taxes: D$ %.2f", valor); }
+
+// How much of the capacity of all the buildings of a kind is used, in percent (past 100 too).
+std::string ocupacao(double usado, double capacidade) {
+    return formata("Used capacity: %.2f%%", usado / capacidade * 100.0);
+}
+
+// vida_util holds the years left; the line shows the years used.
+std::string anos_de_uso(int vida, int total) {
+    return formata("%d of %d years of usefulness", total - vida, total);
+}
+
+// Schools, parks and pumps divide by their own count. The block clicked is one of them, so a
+// count of 0 (only a city file whose counters disagree with its grid brings it) counts as 1.
+double pelo_menos_um(int contador) { return double(std::max(contador, 1)); }
+
+// The city's side as far as the grids reach.
+int lado_cidade() { return std::min<int>(TAMX, GRADE); }
+
+// Built blocks of the city: every code but terrain, lake, lots, trees and sea.
+int blocos_construidos() {
+    int n = 0, lado = lado_cidade();
+    for (int x = 0; x < lado; ++x)
+        for (int y = 0; y < lado; ++y) {
+            int c = matriz[x][y];
+            if (c != 100 && c != 126 && c != 111 && c != 118 && c != 135 && c != 138) ++n;
+        }
+    return n;
+}
+
+// Commerce blocks of the city, a shopping center once (by its left block).
+int blocos_comercio() {
+    int n = 0, lado = lado_cidade();
+    for (int x = 0; x < lado; ++x)
+        for (int y = 0; y < lado; ++y) switch (matriz[x][y]) {
+            case 115: case 117: case 119: case 120: case 121: case 122: case 127: case 128: case 129:
+                ++n;
+                break;
+            }
+    return n;
+}
+
+informacao descreve(int x, int y) {
+    informacao i;
+    if (x < 0 || y < 0 || x >= GRADE || y >= GRADE) return i;
+    int codigo = matriz[x][y];
+    const tile_info* t = tile_of(codigo);
+    if (!t || !t->label) return i;
+    i.linha[0] = t->label;
+    int vida = vida_util[x][y], unidades = pop[x][y], pisos = andares[x][y];
+    double taxa = double(taxas[x][y]), habitantes = double(populacao);
+    switch (codigo) {
+    case 103:
+    case 110:
+        i.linha[1] = anos_de_uso(vida, 10);
+        break;
+    case 104: case 105: case 108: case 109:
+        i.linha[1] = anos_de_uso(vida, 20);
+        break;
+    case 112:
+        i.linha[1] = formata("Habitants: %d", unidades);
+        i.linha[2] = impostos(unidades * taxa);
+        break;
+    case 113:
+        i.linha[1] = formata("Floors: %d", pisos);
+        i.linha[2] = formata("Habitants: %d", unidades);
+        i.linha[3] = impostos(unidades * taxa);
+        break;
+    case 114:
+        i.linha[1] = ocupacao(double(blocos_construidos()), pelo_menos_um(bombas) * 20.0);
+        i.linha[2] = "Statistics for all the water pumps";
+        i.som = "agua.wav";
+        break;
+    case 115: case 117: case 119: case 121: case 122: case 127: case 128:
+        i.linha[1] = impostos(taxa);
+        break;
+    case 116:
+        i.linha[1] = ocupacao(habitantes, pelo_menos_um(escolas) * 400.0);
+        i.linha[2] = "Statistics for public schooling system";
+        i.linha[3] = "Expenses with then pay roll: D$30.00/school";
+        i.som = "escola.wav";
+        break;
+    case 120:
+        i.linha[1] = formata("Floors: %d", pisos);
+        i.linha[2] = impostos(unidades * taxa);
+        break;
+    case 123:
+        i.linha[1] = ocupacao(habitantes, pelo_menos_um(pracas) * 450.0);
+        i.linha[2] = "Statistics for all the public parks";
+        i.linha[3] = "Expenses with the maintenance: D$4.00 per park";
+        i.som = "praca.wav";
+        break;
+    case 124:
+        i.linha[1] = ocupacao(habitantes, (policias + 1) * 750.0);
+        i.linha[2] = "Statistics for all the police departments";
+        i.linha[3] = "Expenses with the pay roll: D$60.00 per police department";
+        i.som = "policia.wav";
+        break;
+    case 125:
+        i.linha[1] = ocupacao(habitantes, (hospitais + 1) * 1000.0);
+        i.linha[2] = "Statistics for all the public hospitals";
+        i.linha[3] = "Expenses with the pay roll: D$100.00 per hospital";
+        i.som = "hospital.wav";
+        break;
+    case 129: case 130: case 131: {
+        // The center's taxes are kept on its left block; a piece whose left block would lie
+        // off the grid (a damaged file) has no figure to show.
+        int esquerda = x - (codigo - 129);
+        if (esquerda >= 0) i.linha[1] = impostos(double(taxas[esquerda][y]));
+        break;
+    }
+    case 135: {
+        // A is the city's area over 8; at least 1, whatever size a file claims.
+        int a = std::max(int(TAMX) * int(TAMX) / 8, 1);
+        i.linha[1] = formata("Deforestation rate: %.2f%%", double(desmat) / a * 100.0);
+        break;
+    }
+    case 136:
+        i.linha[1] = ocupacao(habitantes, (creches + 1) * 600.0);
+        i.linha[2] = "Statistics for all the nurseries";
+        i.linha[3] = "Expenses with the pay roll: D$15.00 per nursery";
+        i.som = "praca.wav";
+        break;
+    case 137:
+        i.linha[1] = "Expenses with the pay roll: D$50.00.";
+        i.som = "praca.wav";
+        break;
+    case 139:
+        i.linha[1] = impostos(habitantes / 10.0 * blocos_comercio() / 10.0);
+        i.linha[2] = "Expenses with the pay roll: D$15.00 per port unit";
+        break;
+    case 140:
+        i.linha[1] = ocupacao(habitantes, (buses + 1) * 700.0);
+        i.linha[2] = "Statistics for all the bus depots";
+        i.linha[3] = "Expenses with the pay roll: D$15.00 per Bus Depot";
+        i.som = "bus.wav";
+        break;
+    }
+    return i;
+}
+
+void centraliza(pf_window dlg) {
+    pf_rect r = pf_window_rect(dlg);
+    pf_set_topmost(dlg);
+    pf_move_window(dlg, (pf_screen_width() - kLarguraCentro) / 2, (pf_screen_height() - kAlturaCentro) / 2,
+                   r.width(), r.height());
+}
+
+// The picture area is repainted with the decorative picture whenever the dialog is painted.
+void pinta(pf_window dlg) {
+    pf_rect invalido;
+    pf_dc dc = pf_begin_paint(dlg, &invalido);
+    if (pf_picture p = pf_load_picture(PIC_INFO)) {
+        const pf_image* img = pf_picture_image(p);
+        pf_dc mem = pf_create_memory_dc(dc);
+        pf_select_picture(mem, p);
+        pf_copy(dc, INFO_PICTURE_X, INFO_PICTURE_Y, std::min(img->w, int(INFO_PICTURE_W)),
+                std::min(img->h, int(INFO_PICTURE_H)), mem, 0, 0, PF_OP_COPY);
+        pf_delete_dc(mem);
+        pf_delete_picture(p);
+    }
+    pf_end_paint(dlg, dc);
+}
+
+}  // namespace
+
+bool PROCDLGINFO(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
+    switch (msg) {
+    case PF_INITDIALOG: {
+        centraliza(dlg);
+        informacao i = descreve(blocox, blocoy);
+        const int linhas[4] = {ID_INFO_LINE_1, ID_INFO_LINE_2, ID_INFO_LINE_3, ID_INFO_LINE_4};
+        for (int k = 0; k < 4; ++k) pf_set_item_text(dlg, linhas[k], i.linha[k]);
+        if (i.som) pf_play_sound(i.som);
+        return true;
+    }
+    case PF_PAINT:
+        pinta(dlg);
+        return true;
+    case PF_COMMAND:
+        switch (word) {
+        case ID_OK:
+        case ID_CANCEL:
+            blocox = -1;
+            pf_end_dialog(dlg, 0);
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+void informacao_bloco(int px, int py) {
+    int x, y;
+    if (!bloco_no_ponto(px, py, &x, &y)) return;
+    int16_t antes_x = blocox, antes_y = blocoy;
+    blocox = int16_t(x);
+    blocoy = int16_t(y);
+    if (pf_dialog_box(DLG_INFO, hmae, PROCDLGINFO) == -1) {
+        // Nothing was shown: the redraw request stays what it was.
+        blocox = antes_x;
+        blocoy = antes_y;
+        erro_dialogo(hmae);
+    }
+}

@@ -1,5 +1,25 @@
-// Dialog templates of this part of the game (registered with the others at start-up).
+// Dialog template 600, "Information": the picture area, four lines of text about the clicked
+// block in a panel below it, a dividing line and the OK button on the right.
 #include "platform/dialog.h"
 #include "resources/ids.h"
 
-void resources_register_info_dialog() {}
+namespace {
+
+// Client 257 x 181 units: 514 x 362 pixels, 520 x 390 with the frame. The dialog draws the
+// decorative picture inside panel 103 itself; the OK button shows picture 1001.
+const pf_dialog_template information{
+    "Information", 0, 0, 257, 181, true,
+    {
+        {PF_CTL_TEXT, 500, 25, 141, 170, 8, "", PF_ALIGN_LEFT},
+        {PF_CTL_TEXT, 501, 25, 150, 170, 8, "", PF_ALIGN_LEFT},
+        {PF_CTL_TEXT, 502, 25, 159, 170, 8, "", PF_ALIGN_LEFT},
+        {PF_CTL_TEXT, 508, 25, 168, 170, 8, "", PF_ALIGN_LEFT},
+        {PF_CTL_PANEL, 101, 23, 139, 173, 40, nullptr, 0},
+        {PF_CTL_PANEL, 103, 3, 3, 212, 134, nullptr, 0},
+        {PF_CTL_VLINE, 102, 218, -1, 1, 184, nullptr, 0},
+        {PF_CTL_PICTURE_BUTTON, ID_OK, 222, 81, 32, 20, nullptr, 0},
+    }};
+
+}  // namespace
+
+void resources_register_info_dialog() { pf_register_dialog(DLG_INFO, &information); }
