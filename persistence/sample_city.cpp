@@ -1,5 +1,71 @@
-// The sample city. Until city files can be read, "abert.cid" is left as it is, so that
-// the first start that can show it still finds it.
+// The sample city: "abert.cid" shown at the first start with its traffic, and renamed
+// "sample.cid" afterwards so that the player can load it like any saved city.
 #include "persistence/sample_city.h"
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include "model/city_state.h"
+#include "model/random.h"
+#include "model/road_walk.h"
+#include "persistence/city_file.h"
+#include "platform/window.h"
+#include "shell/animation.h"
+#include "shell/map_view.h"
+#include "shell/messages.h"
+#include "shell/scroll_window.h"
+#include "shell/status_line.h"
 
-void carrega_exemplo() {}
+namespace {
+
+const char kExemplo[] = "abert.cid";
+const char kRenomeado[] = "sample.cid";
+const char kCorrompido[] = "The sample city (abert.cid) is corrupted";
+
+}  // namespace
+
+void load_abert() {
+    std::string bytes;
+    if (!le_arquivo_cidade(kExemplo, &bytes)) return;
+    static cidade_salva lida;
+    // Only the current layout; anything that is not a whole city of it is a corrupted sample.
+    if (le_cidade_de(bytes, false, &lida) != leitura_cidade::ok) {
+        aviso(hmae, kCorrompido);
+        return;
+    }
+    aplica_cidade(lida);
+    aleatorio_semente(semente_do_relogio());
+
+    // The whole grid is shown, a 40x40 one included, without the scroll window.
+    pos_scroll = -1;
+    if (hScroll) fecha_scroll();
+    hScroll = 0;
+    pf_rect r = pf_client_rect(hmae);
+    cxBloco = int16_t((r.right - r.left) / TAMX);
+    cyBloco = int16_t((r.bottom - r.top) / TAMX);
+    atualiza_status();
+    blocox = -1;
+    redesenha_mapa();
+
+    para_trafego();
+    posiciona_navio();
+    refaz_percurso();
+    reinicia_trafego();
+}
+
+void renomeia_exemplo() {
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, kExemplo, AT_FDCWD, kRenomeado, RENAME_NOREPLACE) == 0) return;
+    if (errno != EINVAL && errno != ENOSYS) return;   // the file system cannot say: check first
+#endif
+    struct stat st;
+    if (::lstat(kRenomeado, &st) == 0 || errno != ENOENT) return;
+    std::rename(kExemplo, kRenomeado);
+}
+
+void carrega_exemplo() {
+    load_abert();
+    renomeia_exemplo();
+}
