@@ -19,6 +19,9 @@
 
 namespace {
 
+// The city's side, never past the grids whatever a file said.
+int lado() { return TAMX < GRADE ? TAMX : GRADE; }
+
 enum {
     ID_JUROS = 503, ID_FOLHA = 504, ID_BOMBAS = 505, ID_ENERGIA = 506, ID_DESPESAS = 507,
     ID_IMPOSTOS = 508, ID_ANTES = 509, ID_AGORA = 510,
@@ -77,8 +80,8 @@ contas_do_ano faz_contas() {
     }
 
     int area_const = 0, area_luz = 0;
-    for (int x = 0; x < TAMX; ++x)
-        for (int y = 0; y < TAMX; ++y) {
+    for (int x = 0, n = lado(); x < n; ++x)
+        for (int y = 0; y < n; ++y) {
             if (construido(matriz[x][y])) ++area_const;
             if (matriz[x][y] >= 106 && matriz[x][y] <= 110) ++area_luz;
         }
@@ -98,13 +101,13 @@ contas_do_ano faz_contas() {
     c.despesas = cobra(populacao * 0.35 + escolas * 25.0 + hospitais * 50.0 + pracas * 2.0 + policias * 30.0);
 
     int area_com = 0;
-    for (int x = 0; x < TAMX; ++x)
-        for (int y = 0; y < TAMX; ++y)
+    for (int x = 0, n = lado(); x < n; ++x)
+        for (int y = 0; y < n; ++y)
             if (comercio(matriz[x][y])) ++area_com;
 
     // Each block pays as soon as it is reached; every port unit pays the same share of the trade.
-    for (int x = 0; x < TAMX; ++x)
-        for (int y = 0; y < TAMX; ++y) {
+    for (int x = 0, n = lado(); x < n; ++x)
+        for (int y = 0; y < n; ++y) {
             if (pop[x][y] == 0) continue;
             double imposto = matriz[x][y] == 139 ? double(populacao) / 10.0 * double(area_com) / 10.0
                                                  : double(pop[x][y]) * double(taxas[x][y]);

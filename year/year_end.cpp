@@ -14,6 +14,9 @@
 
 namespace {
 
+// The city's side, never past the grids whatever a file said.
+int lado() { return TAMX < GRADE ? TAMX : GRADE; }
+
 const char kSemLuz[] = "The construction red marked must be next to a paved road with power lines.";
 const char kSemLigacao[] = "The construction red marked must be linked with the rest of your city.";
 const char kMaisUmComercio[] =
@@ -54,8 +57,8 @@ bool area_comercial(int code) {
 // West, east, south, north: is one of them a paved road with power lines?
 bool ao_lado_de_estrada_iluminada(int x, int y) {
     if (x > 0 && is_powered_paved_road(matriz[x - 1][y])) return true;
-    if (x < TAMX - 1 && is_powered_paved_road(matriz[x + 1][y])) return true;
-    if (y < TAMX - 1 && is_powered_paved_road(matriz[x][y + 1])) return true;
+    if (x < lado() - 1 && is_powered_paved_road(matriz[x + 1][y])) return true;
+    if (y < lado() - 1 && is_powered_paved_road(matriz[x][y + 1])) return true;
     if (y > 0 && is_powered_paved_road(matriz[x][y - 1])) return true;
     return false;
 }
@@ -123,8 +126,8 @@ bool requisitos_do_ano() {
     marcax = -1;
     refaz_percurso();
 
-    for (int x = 0; x < TAMX; ++x)
-        for (int y = 0; y < TAMX; ++y) {
+    for (int x = 0, n = lado(); x < n; ++x)
+        for (int y = 0; y < n; ++y) {
             int code = matriz[x][y];
             if (precisa_de_estrada(code)) {
                 if (!ao_lado_de_estrada_iluminada(x, y)) {
