@@ -1,0 +1,268 @@
+// The election at the end of a mandate: its result dialog, the objectives that move with a
+// re-election, the end of a game after a defeat; and the objectives dialog.
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+#include "construction/tools.h"
+#include "game_fixture.h"
+#include "records/records_file.h"
+#include "resources/ids.h"
+#include "year/budget.h"
+#include "year/elections.h"
+
+namespace {
+
+struct seen_dialog {
+    int resource = 0;
+    std::string caption;
+    pf_rect rect;
+    std::map<int, std::string> texts;
+};
+
+// The commands a lost game grays.
+const int kGameCommands[] = {401, 429, 427, 423, 402, 405, 403, 406, 421, 407, 422,
+                             424, 425, 431, 434, 435, 432, 426, 408, 409, 410, 411};
+
+struct Elections : game_fixture {
+    std::vector<seen_dialog> seen;
+    std::string name = "Ana";
+
+    void before_start() override { dir.add_game_file("terrav10.rec"); }
+
+    void SetUp() override {
+        game_fixture::SetUp();
+        // Every modal dialog is read, the name entry gets a name, and each is closed with OK.
+        hl_set_idle_hook([this] {
+            hl_box b;
+            if (hl_box_pending(&b)) {
+                if (b.flags & PF_MB_YESNO) return false;
+                hl_answer(PF_ID_OK);
+                return true;
+            }
+            pf_window d = pf_modal_window();
+            if (!d) return false;
+            seen_dialog s;
+            s.resource = pf_dialog_resource_of(d);
+            s.caption = pf_window_text(d);
+            s.rect = pf_window_rect(d);
+            for (int i = 0; i < pf_control_count(d); ++i) {
+                pf_control_view v = pf_control_at(d, i);
+                if (v.t.id > 0) s.texts[v.t.id] = v.text;
+            }
+            seen.push_back(s);
+            if (s.resource == DLG_NAME) pf_set_item_text(d, 500, name);
+            pf_post_message(d, PF_COMMAND, ID_OK, 0);
+            return true;
+        });
+        command(CMD_CITY_10);   // a game in play: tools enabled, the tool bar open
+        ASSERT_NE(hDlgBarra, 0u);
+        escolhe_ferramenta(CMD_SCHOOL);
+        ano = 4;
+        ano_mandato = 4;
+        pop_ant = 120;
+        populacao = 340;
+        dinheiro_ant = 150.0f;
+        dinheiro = 812.5f;
+        seen.clear();
+        hl_clear_events();
+    }
+    // The election as the budget holds it; the result dialog's texts are in seen[0].
+    void election(float popularity) {
+        popularidade = popularity;
+        seen.clear();
+        hl_clear_events();
+        ASSERT_TRUE(eleicao(hmae));
+        ASSERT_FALSE(seen.empty());
+        ASSERT_EQ(seen[0].resource, DLG_RESULT);
+    }
+    static bool game_over_menus() {
+        for (int id : kGameCommands)
+            if (!grayed(id)) return false;
+        return true;
+    }
+};
+
+}  // namespace
+
+// 50% or more re-elects; the electors' line by the popularity.
+TEST_F(Elections, ResultByThePopularity) {
+    struct result_case {
+        float popularity;
+        bool won;
+        const char* electors;
+    };
+    const result_case cases[] = {
+        {100.0f, true, "Everybody wants you for being the mayor again!"},
+        {99.96f, true, "100.0% of the electors wants you for being the mayor again"},
+        {62.5f, true, "62.5% of the electors wants you for being the mayor again"},
+        {50.0f, true, "50.0% of the electors wants you for being the mayor again"},
+        {49.9f, false, "Only 49.9% of the electors wants you for being the mayor again"},
+        {37.3f, false, "Only 37.3% of the electors wants you for being the mayor again"},
+        {0.01f, false, "Only 0.0% of the electors wants you for being the mayor again"},
+        {0.0f, false, "No one wants you for being the mayor again"},
+    };
+    for (const result_case& c : cases) {
+        SCOPED_TRACE(c.popularity);
+        ano_mandato = 4;
+        pop_ant = 120;
+        dinheiro_ant = 150.0f;
+        ano = 8;
+        fim = 0;
+        ultimo = 99;   // no record: the list is not shown
+        election(c.popularity);
+        const seen_dialog& r = seen[0];
+        EXPECT_EQ(r.caption, c.won ? "Congratulations, you were re-elected!" : "You were not re-elected");
+        EXPECT_EQ(r.texts.at(500), c.electors);
+        EXPECT_EQ(r.texts.at(501), "Population: 120 -> 340");
+        EXPECT_EQ(r.texts.at(502), "Cash: 150.00 -> 812.50");
+        EXPECT_EQ(ano_mandato, 0);
+        EXPECT_EQ(fim, c.won ? 0 : 1);
+        // A re-election makes the population and cash of today the next objectives.
+        EXPECT_EQ(pop_ant, c.won ? 340 : 120);
+        EXPECT_FLOAT_EQ(dinheiro_ant, c.won ? 812.5f : 150.0f);
+        EXPECT_EQ(seen.size(), 1u);
+        EXPECT_EQ(hl_events().back(), "closed 602");
+    }
+}
+
+TEST_F(Elections, TheFirstElectionShowsTheStartingCashAsZero) {
+    ano = 4;
+    dinheiro_ant = -1000.0f;
+    election(75.0f);
+    EXPECT_EQ(seen[0].texts.at(502), "Cash: 0.00 -> 812.50");
+    ano = 8;
+    ano_mandato = 4;
+    dinheiro = -40.25f;
+    election(75.0f);
+    EXPECT_EQ(seen[0].texts.at(502), "Cash: 812.50 -> -40.25");
+}
+
+TEST_F(Elections, ResultDialogIsCentredForItsSize) {
+    election(75.0f);
+    EXPECT_EQ(seen[0].rect.left, (1024 - 560) / 2);
+    EXPECT_EQ(seen[0].rect.top, (768 - 448) / 2);
+    EXPECT_EQ(seen[0].rect.width(), 560);
+    EXPECT_EQ(seen[0].rect.height(), 448);
+    const pf_dialog_template* t = pf_dialog_resource(DLG_RESULT);
+    ASSERT_NE(t, nullptr);
+    bool picture = false;
+    for (const pf_control_template& c : t->controls) picture = picture || (c.id == 202 && c.kind == PF_CTL_PICTURE_BUTTON);
+    EXPECT_TRUE(picture);   // it shows picture 1202
+}
+
+// A re-elected mayor goes on: tool, tool bar and menus as they were.
+TEST_F(Elections, AReElectionLeavesTheGameAsItWas) {
+    election(50.0f);
+    EXPECT_NE(hDlgBarra, 0u);
+    EXPECT_EQ(construtor, CMD_SCHOOL);
+    for (int id : kGameCommands)
+        if (id != CMD_TOOLS_BAR) EXPECT_FALSE(grayed(id)) << id;
+    EXPECT_EQ(hl_events(), (std::vector<std::string>{"dialog 602 \"Congratulations, you were re-elected!\"",
+                                                     "closed 602"}));
+}
+
+// A defeat in a year that beats the list's last entry: the tool bar goes, the name entry and
+// the list follow the result, then no tool and the game's commands grayed.
+TEST_F(Elections, ALostElectionWithARecordShowsTheListAndEndsTheGame) {
+    ultimo = 3;
+    election(20.0f);
+    EXPECT_EQ(hl_events(), (std::vector<std::string>{"closed 608", "dialog 602 \"You were not re-elected\"",
+                                                     "closed 602", "dialog 605 \"Congratulations!!!\"", "closed 605",
+                                                     "dialog 603 \"The Top Ten at 10x10\"", "closed 603"}));
+    EXPECT_EQ(hDlgBarra, 0u);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[2].texts.at(511), "Ana");
+    EXPECT_EQ(seen[2].texts.at(521), "4");
+    lista_recordes l;
+    ASSERT_TRUE(le_recordes("terrav10.rec", &l));
+    EXPECT_EQ(l.e[0].nome, "Ana");
+    EXPECT_EQ(construtor, 0);
+    EXPECT_TRUE(game_over_menus());
+    EXPECT_FALSE(grayed(CMD_LOAD));
+    EXPECT_FALSE(grayed(CMD_CITY_10));
+    EXPECT_FALSE(grayed(CMD_TOP_TEN));
+    // The objectives stay those of the lost mandate.
+    EXPECT_EQ(pop_ant, 120);
+    EXPECT_FLOAT_EQ(dinheiro_ant, 150.0f);
+
+    // Nothing can be built or passed any more; a new city starts a game again.
+    hl_clear_events();
+    command(CMD_PASS_YEAR);
+    EXPECT_EQ(ano, 4);
+    command(CMD_CITY_10);
+    EXPECT_FALSE(grayed(CMD_PASS_YEAR));
+    EXPECT_FALSE(grayed(CMD_ROAD));
+}
+
+TEST_F(Elections, ALostElectionWithoutARecordGraysTheMenusAtOnce) {
+    for (int bar : {4, 9}) {
+        SCOPED_TRACE(bar);
+        command(CMD_CITY_10);
+        ano = 4;
+        ano_mandato = 4;
+        ultimo = bar;
+        election(10.0f);
+        EXPECT_EQ(hl_events(), (std::vector<std::string>{"closed 608", "dialog 602 \"You were not re-elected\"",
+                                                         "closed 602"}));
+        EXPECT_EQ(construtor, 0);
+        EXPECT_TRUE(game_over_menus());
+    }
+}
+
+// Without the list of this size the record cannot be kept; the game is over all the same.
+TEST_F(Elections, ALostElectionWithoutTheRecordsFileStillEndsTheGame) {
+    std::remove("terrav10.rec");
+    ultimo = 0;
+    election(10.0f);
+    EXPECT_EQ(construtor, 0);
+    EXPECT_TRUE(game_over_menus());
+}
+
+// Through the whole year: a defeat at the fourth budget ends the game after the budget's
+// own closing, which then redraws and restarts as in any year.
+TEST_F(Elections, TheFourthBudgetHoldsTheElection) {
+    TAMX = 10;
+    for (int x = 0; x < GRADE; ++x)
+        for (int y = 0; y < GRADE; ++y) matriz[x][y] = 100, pop[x][y] = 0;
+    estx = esty = -1;
+    populacao = pop_ant = 0;
+    ano = 3;
+    ano_mandato = 3;
+    nivel = 2;   // nobody lives here: 0% on Advanced
+    ultimo = 10;
+    seen.clear();
+    hl_clear_events();
+    command(CMD_PASS_YEAR);
+    EXPECT_EQ(hl_events(), (std::vector<std::string>{"dialog 601 \"Budget\"", "closed 608",
+                                                     "dialog 602 \"You were not re-elected\"", "closed 602",
+                                                     "closed 601"}));
+    EXPECT_EQ(seen.at(1).texts.at(500), "No one wants you for being the mayor again");
+    EXPECT_TRUE(game_over_menus());
+}
+
+TEST_F(Elections, ObjectivesShowThePopulationAndCashToBeat) {
+    command(CMD_CITY_10);   // a new city: nobody, D$-1000
+    seen.clear();
+    command(CMD_OBJECTIVES);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].resource, DLG_OBJECTIVES);
+    EXPECT_EQ(seen[0].caption, "Objectives");
+    EXPECT_EQ(seen[0].texts.at(500), "0");
+    EXPECT_EQ(seen[0].texts.at(501), "D$-1000.00");
+    EXPECT_EQ(seen[0].rect.left, (1024 - 244) / 2);
+    EXPECT_EQ(seen[0].rect.top, (768 - 176) / 2);
+    EXPECT_EQ(seen[0].rect.width(), 244);
+    EXPECT_EQ(seen[0].rect.height(), 176);
+
+    // Any value a city file may bring is shown whole.
+    pop_ant = -32768;
+    dinheiro_ant = 3.0e38f;
+    seen.clear();
+    command(CMD_OBJECTIVES);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].texts.at(500), "-32768");
+    EXPECT_EQ(seen[0].texts.at(501), texto_formatado("D$%.2f", double(3.0e38f)));
+    EXPECT_EQ(pop_ant, -32768);   // only read
+}
