@@ -1,6 +1,7 @@
 // The block information dialog: what a right click on each kind of block shows and plays,
 // where the dialog stands, what closes it, and that it leaves the city as it was.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -452,14 +453,37 @@ TEST_F(BlockInfo, PictureAreaShowsTheInformationPicture) {
     });
     ASSERT_TRUE(s.opened);
     EXPECT_EQ(pf_pictures_loaded(), loaded);
-    // The panel lies inside the dialog's 514 x 362 client area, the picture inside the panel.
+}
+
+// The picture lies inside panel 103 and the four lines inside panel 101, one under another,
+// both panels left of the dividing line and within the 514 x 362 client area.
+TEST_F(BlockInfo, TemplateFramesThePictureAndTheLines) {
     const pf_dialog_template* t = pf_dialog_resource(DLG_INFO);
     ASSERT_NE(t, nullptr);
-    for (const pf_control_template& c : t->controls)
-        if (c.id == ID_INFO_PICTURE_PANEL) {
-            EXPECT_LE(pf_du_x(c.x), INFO_PICTURE_X);
-            EXPECT_LE(pf_du_y(c.y), INFO_PICTURE_Y);
-            EXPECT_GE(pf_du_x(c.x + c.w), INFO_PICTURE_X + INFO_PICTURE_W);
-            EXPECT_GE(pf_du_y(c.y + c.h), INFO_PICTURE_Y + INFO_PICTURE_H);
-        }
+    EXPECT_EQ(pf_du_x(t->w), 514);
+    EXPECT_EQ(pf_du_y(t->h), 362);
+    auto find = [&](int id) {
+        for (const pf_control_template& c : t->controls)
+            if (c.id == id) return c;
+        ADD_FAILURE() << "no control " << id;
+        return pf_control_template{};
+    };
+    pf_control_template picture = find(ID_INFO_PICTURE_PANEL), lines = find(101), divider = find(102);
+    EXPECT_LE(pf_du_x(picture.x), INFO_PICTURE_X);
+    EXPECT_LE(pf_du_y(picture.y), INFO_PICTURE_Y);
+    EXPECT_GE(pf_du_x(picture.x + picture.w), INFO_PICTURE_X + INFO_PICTURE_W);
+    EXPECT_GE(pf_du_y(picture.y + picture.h), INFO_PICTURE_Y + INFO_PICTURE_H);
+    int below = 0;
+    for (int id : kLines) {
+        SCOPED_TRACE(id);
+        pf_control_template c = find(id);
+        EXPECT_EQ(c.kind, PF_CTL_TEXT);
+        EXPECT_GE(c.x, lines.x);
+        EXPECT_GE(c.y, std::max(lines.y, below));
+        EXPECT_LE(c.x + c.w, lines.x + lines.w);
+        EXPECT_LE(c.y + c.h, lines.y + lines.h);
+        below = c.y + c.h;
+    }
+    for (const pf_control_template& panel : {picture, lines}) EXPECT_LT(panel.x + panel.w, divider.x);
+    EXPECT_LE(lines.y + lines.h, t->h);
 }
