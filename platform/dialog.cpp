@@ -145,16 +145,20 @@ bool pf_is_dialog_message(pf_window dlg, const pf_msg* m) {
             return true;
         }
         if (m->word == PF_KEY_RETURN) {
-            for (auto& c : w->controls)
-                if (c.t.kind == PF_CTL_DEFAULT_BUTTON) {
-                    pf_send_message(dlg, PF_COMMAND, uintptr_t(c.t.id), PF_NOTIFY_MENU);
-                    return true;
-                }
+            pf_send_message(dlg, PF_COMMAND, uintptr_t(pf_default_button(dlg)), PF_NOTIFY_MENU);
             return true;
         }
     }
     pf_dispatch_message(m);
     return true;
+}
+
+int pf_default_button(pf_window dlg) {
+    pf_win* w = pf_find(dlg);
+    if (w)
+        for (auto& c : w->controls)
+            if (c.t.kind == PF_CTL_DEFAULT_BUTTON) return c.t.id;
+    return PF_ID_OK;
 }
 
 bool pf_has_item(pf_window dlg, int id) { return pf_find_control(dlg, id) != nullptr; }

@@ -66,6 +66,8 @@ void pf_set_item_text(pf_window dlg, int id, const std::string& text);
 std::string pf_item_text(pf_window dlg, int id);
 void pf_set_focus_item(pf_window dlg, int id);
 int pf_focus_item(pf_window dlg);
+// What Return presses: the default button, or OK (1) when the dialog has none.
+int pf_default_button(pf_window dlg);
 // A click on a button (what a player's press does): posts PF_COMMAND id to the dialog.
 void pf_press_item(pf_window dlg, int id);
 

@@ -580,13 +580,7 @@ public:
             return;
         }
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            for (int i = 0, count = pf_control_count(dlg); i < count; ++i) {
-                pf_control_view v = pf_control_at(dlg, i);
-                if (v.t.kind == PF_CTL_DEFAULT_BUTTON) {
-                    pf_press_item(dlg, v.t.id);
-                    break;
-                }
-            }
+            pf_press_item(dlg, pf_default_button(dlg));
             return;
         }
         if (!post_key(dlg, e)) e->ignore();

@@ -270,3 +270,19 @@ TEST_F(Platform, PointersKeepTheirHotSpotAndSharedOnesSurvive) {
     EXPECT_EQ(pf_pointer_resource(p), 0);
     EXPECT_EQ(pf_load_pointer(999), 0u);
 }
+
+TEST_F(Platform, ReturnPressesOkWhenTheDialogHasNoDefaultButton) {
+    // A dialog whose OK is a picture button: Return still closes it as OK.
+    static const pf_dialog_template picture_ok{"Pictures", 0, 0, 100, 60, true,
+                                               {{PF_CTL_PICTURE_BUTTON, 1, 70, 40, 26, 14, nullptr, 0}}};
+    pf_register_dialog(901, &picture_ok);
+    bool acted = false;
+    hl_set_idle_hook([&] {
+        if (acted) return false;
+        acted = true;
+        pf_post_message(pf_modal_window(), PF_KEYDOWN, PF_KEY_RETURN, 0);
+        return true;
+    });
+    EXPECT_EQ(pf_dialog_box(901, win, small_proc), 10);
+    hl_set_idle_hook(nullptr);
+}
