@@ -119,8 +119,7 @@ const servico servicos[7] = {
      &falta_hospital},
 };
 
-}  // namespace
-
+// The checks, in their order: true when the year may pass.
 bool requisitos_do_ano() {
     int construidos = 0, area_res = 0, area_com = 0;
     marcax = -1;
@@ -183,6 +182,8 @@ bool requisitos_do_ano() {
     }
     return true;
 }
+
+}  // namespace
 
 void passa_ano() {
     if (!requisitos_do_ano()) return;

@@ -5,6 +5,3 @@
 // commerce, water and services; on a failure it marks the building or selects the tool that
 // fixes the shortage and stops. When every check passes it opens the budget dialog.
 void passa_ano();
-
-// The checks alone (passa_ano without the budget): true when the year may pass.
-bool requisitos_do_ano();
