@@ -157,8 +157,11 @@ TEST_F(Elections, AReElectionLeavesTheGameAsItWas) {
     election(50.0f);
     EXPECT_NE(hDlgBarra, 0u);
     EXPECT_EQ(construtor, CMD_SCHOOL);
-    for (int id : kGameCommands)
-        if (id != CMD_TOOLS_BAR) EXPECT_FALSE(grayed(id)) << id;
+    for (int id : kGameCommands) {
+        if (id != CMD_TOOLS_BAR) {
+            EXPECT_FALSE(grayed(id)) << id;
+        }
+    }
     EXPECT_EQ(hl_events(), (std::vector<std::string>{"dialog 602 \"Congratulations, you were re-elected!\"",
                                                      "closed 602"}));
 }
