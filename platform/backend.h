@@ -32,6 +32,8 @@ struct pf_backend {
     virtual void menu_changed(pf_window w) = 0;
     // A dialog's control changed its text, items, selection or focus.
     virtual void control_changed(pf_window dlg, int id) = 0;
+    // False when the window system cannot make this dialog now (it is then reported to the game).
+    virtual bool dialog_can_open(int /*resource*/) { return true; }
     // A modal dialog opened (after its initialisation) or closed.
     virtual void dialog_opened(pf_window dlg) = 0;
     virtual void dialog_closed(pf_window dlg, int resource) = 0;

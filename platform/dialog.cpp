@@ -28,7 +28,7 @@ void add_sorted(pf_control& c, const std::string& item) {
 pf_window make_dialog(int resource, pf_window owner, pf_dialog_proc proc, bool modal) {
     auto it = g_templates.find(resource);
     pf_backend* b = pf_backend_now();
-    if (it == g_templates.end() || !b) return 0;
+    if (it == g_templates.end() || !b || !b->dialog_can_open(resource)) return 0;
     const pf_dialog_template& t = *it->second;
     int cw = pf_du_x(t.w), ch = pf_du_y(t.h);
     pf_win* w = pf_alloc_window();

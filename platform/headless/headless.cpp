@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <set>
 #include <memory>
 #include "platform/backend.h"
 #include "platform/dialog.h"
@@ -22,6 +23,7 @@ struct headless_backend : pf_backend {
     std::deque<hl_box> boxes;        // open, innermost last
     std::deque<int> queued_answers;
     std::vector<std::string> documents;
+    std::set<int> failing_dialogs;
 
     void event(const std::string& line) {
         events.push_back(line);
@@ -52,6 +54,7 @@ struct headless_backend : pf_backend {
     void present(pf_window, const pf_rect&) override {}
     void menu_changed(pf_window) override {}
     void control_changed(pf_window, int) override {}
+    bool dialog_can_open(int resource) override { return !failing_dialogs.count(resource); }
     void dialog_opened(pf_window dlg) override {
         event("dialog " + std::to_string(pf_dialog_resource_of(dlg)) + " " + hl_quote(pf_window_text(dlg)));
     }
@@ -162,6 +165,14 @@ void hl_answer(int answer) {
 
 void hl_queue_answer(int answer) {
     if (g_hl) g_hl->queued_answers.push_back(answer);
+}
+
+void hl_fail_dialog(int resource, bool fail) {
+    if (!g_hl) return;
+    if (fail)
+        g_hl->failing_dialogs.insert(resource);
+    else
+        g_hl->failing_dialogs.erase(resource);
 }
 
 void hl_resize_client(uint32_t window, int width, int height) {

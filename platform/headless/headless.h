@@ -47,6 +47,10 @@ void hl_answer(int answer);           // PF_ID_OK, PF_ID_YES, PF_ID_NO
 // Answers queued in advance for the next boxes; with none queued a box waits for the idle hook.
 void hl_queue_answer(int answer);
 
+// Makes every later attempt to open dialog `resource` fail (or work again), as a window
+// system short of resources would.
+void hl_fail_dialog(int resource, bool fail = true);
+
 // Window sizes.
 void hl_resize_client(uint32_t window, int width, int height);
 void hl_minimize(uint32_t window);

@@ -263,3 +263,25 @@ TEST(StatusLine, FormatsEveryValueWhateverItsSize) {
     }
     city_state_reset();
 }
+
+// An about box that cannot be opened at start-up ends the creation steps there.
+struct AboutBoxFails : game_fixture {
+    void before_start() override {
+        hl_fail_dialog(DLG_ABOUT);
+        dir.add_game_file("terrav40.rec");
+        dir.add_game_file("abert.cid");
+    }
+};
+
+TEST_F(AboutBoxFails, StartUpSaysErrorAndLoadsNoSampleCity) {
+    std::vector<std::string> want = {"message \"TerraCidadela\" \"Error!\" ok", "answer ok"};
+    EXPECT_EQ(hl_events(), want);
+    EXPECT_TRUE(szDirec.empty());
+    EXPECT_EQ(blocox, -2);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() + "/abert.cid"));   // not renamed either
+    EXPECT_TRUE(pf_is_window(hmae));
+    // Later commands that open the box report the same.
+    hl_clear_events();
+    command(CMD_ABOUT);
+    EXPECT_EQ(hl_events(), want);
+}
