@@ -556,7 +556,11 @@ TEST_F(CityFile, FailedSaveIsToldAndKeepsTheOldFile) {
     salva_var(path("link.cid"));
     EXPECT_TRUE(fs::is_symlink(path("link.cid")));
     EXPECT_EQ(read_file(path("real.cid")), bytes_cidade(cidade_atual()));
+}
 
+// A file the player protected is not saved over.
+TEST_F(CityFile, ReadOnlyFileIsNotReplaced) {
+    new_small_city();
     if (geteuid() == 0) GTEST_SKIP() << "a read-only file is writable for root";
     write_file(path("locked.cid"), "old");
     ASSERT_EQ(chmod(path("locked.cid").c_str(), 0444), 0);

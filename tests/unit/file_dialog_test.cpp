@@ -185,15 +185,18 @@ TEST_F(FileDialog, SaveCompletesTheTypedName) {
 // of the directory shown; the dialog says so and stays open, and nothing is written.
 TEST_F(FileDialog, SaveRefusesTheSampleNamesAndOtherDirectories) {
     fs::create_directory(path("sub/deeper"));
-    struct { const char* typed; const char* box; } cases[] = {
+    // Names outside the directory are made unique to this run.
+    std::string outside = "../" + fs::path(dir.path()).filename().string() + "-outside";
+    std::string absolute = dir.path() + "-absolute";
+    struct { std::string typed; const char* box; } cases[] = {
         {"sample", "You can't overwrite the sample city.\nPlease save it with another name."},
         {"SAMPLE", "You can't overwrite the sample city.\nPlease save it with another name."},
         {"Sample.Cid", "You can't overwrite the sample city.\nPlease save it with another name."},
         {"abert", "You can't overwrite the sample city.\nPlease save it with another name."},
         {"ABERT.CID", "You can't overwrite the sample city.\nPlease save it with another name."},
-        {"../outside", "It was not possible to save your city"},
+        {outside, "It was not possible to save your city"},
         {"sub/deeper/inner", "It was not possible to save your city"},
-        {"/tmp/tc-file-dialog-absolute", "It was not possible to save your city"},
+        {absolute, "It was not possible to save your city"},
     };
     std::set<std::string> before = files_here(dir.path());
     for (const auto& k : cases) {
@@ -209,9 +212,9 @@ TEST_F(FileDialog, SaveRefusesTheSampleNamesAndOtherDirectories) {
     }
     EXPECT_EQ(seen.size(), std::size(cases));
     EXPECT_EQ(files_here(dir.path()), before);
-    EXPECT_FALSE(fs::exists(dir.path() + "/../outside"));
+    EXPECT_FALSE(fs::exists(dir.path() + "/" + outside));
     EXPECT_TRUE(fs::is_empty(path("sub/deeper")));
-    EXPECT_FALSE(fs::exists("/tmp/tc-file-dialog-absolute.cid"));
+    EXPECT_FALSE(fs::exists(absolute + ".cid"));
     // A double-click on a file of the sample's name is refused the same way.
     write_file(path("sample.cid"), "the sample");
     boxes.clear();
