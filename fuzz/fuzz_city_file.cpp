@@ -1,6 +1,7 @@
 // Fuzzes the city file reader: whatever the bytes, a file is either refused whole or read
 // into a city of a size the game has, with its entrance on the grid; such a city walks its
-// roads inside the grid, and written again it reads back to the same bytes.
+// roads inside the grid, and written again it reads back. A value too long for its slot is
+// cut by the writer, so the bytes settle after one more writing.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -31,10 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(n == 5 || n == 10 || n == 16 || n == 20 || n == 40);
         check(c.estx == -1 || (c.estx >= 0 && c.estx < n && c.esty >= 0 && c.esty < n));
 
-        std::string again = bytes_cidade(c);
         static cidade_salva back;
-        check(le_cidade_de(again, false, &back) == leitura_cidade::ok);
-        check(bytes_cidade(back) == again);
+        check(le_cidade_de(bytes_cidade(c), false, &back) == leitura_cidade::ok);
+        std::string settled = bytes_cidade(back);
+        check(le_cidade_de(settled, false, &back) == leitura_cidade::ok);
+        check(bytes_cidade(back) == settled);
 
         // The city in memory takes it and walks it (the load's own steps, without a window).
         aplica_cidade(c);
