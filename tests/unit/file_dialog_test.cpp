@@ -365,3 +365,17 @@ TEST_F(FileDialog, TenNamesAreRemembered) {
     EXPECT_EQ(counter, 10);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(arquivos[i][9], '\0') << i;
 }
+
+// When the dialog cannot be opened the command says "Error!" and neither saves nor loads.
+TEST_F(FileDialog, DialogThatCannotOpenSaysError) {
+    hl_fail_dialog(DLG_FILE);
+    for (int cmd : {CMD_SAVE, CMD_LOAD}) {
+        boxes.clear();
+        EXPECT_TRUE(run(cmd));
+        EXPECT_EQ(boxes, std::vector<std::string>{"Error!"}) << cmd;
+        EXPECT_EQ(dialogs_opened(), 0);
+        EXPECT_NE(hDlgBarra, 0u);   // the new city's bar, untouched
+    }
+    EXPECT_EQ(gravar, 0);
+    hl_fail_dialog(DLG_FILE, false);
+}
