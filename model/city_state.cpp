@@ -36,7 +36,7 @@ int16_t demolir_est;
 int16_t perc_ordem, perc_ant;
 int16_t navio_posx, navio_posy, navio_antx;
 uint8_t gravar, counter;
-char arquivos[100][10];
+char arquivos[100][100];
 std::string szDirec;
 int ultimo;
 int16_t fim;

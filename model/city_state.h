@@ -61,7 +61,7 @@ extern int16_t perc_ordem, perc_ant;     // animation phase, and the previous on
 extern int16_t navio_posx, navio_posy, navio_antx;  // the ship's block and its previous column
 extern uint8_t gravar;                   // city file dialog mode: 1 save, 0 load, 2 loaded
 extern uint8_t counter;                  // file names kept in arquivos (at most 10)
-extern char arquivos[100][10];           // file names remembered by the city file dialog
+extern char arquivos[100][100];          // file names remembered by the city file dialog (whole names)
 extern std::string szDirec;              // working directory at start-up (any length)
 extern int ultimo;                       // governed years of the tenth top-ten entry
 extern int16_t fim;                      // game-over flag, or animation frame of the about box

@@ -60,7 +60,7 @@ void atualiza_listas(pf_window dlg) {
     pf_list_dir(dlg, ID_FILE_DIRS, "", true);
 }
 
-// A name used in the dialog is remembered, in a slot of nine characters, while there is room.
+// A name used in the dialog is remembered while there is room (a slot holds any name the dialog takes).
 void lembra(const std::string& nome) {
     if (counter >= 10) return;
     std::string s = corta(nome, sizeof arquivos[0] - 1);

@@ -7,6 +7,8 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_access.h"
 
+#include <clocale>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -1026,6 +1028,9 @@ bool qt_install(int& argc, char** argv) {
             // Lives as long as the process: Qt's own clean-up at exit needs no help from us.
             g_app = new QApplication(argc, argv);
         }
+        // Qt takes the player's locale for the whole process; the game's numbers (status line,
+        // dialogs, city files) are always written with a decimal point.
+        std::setlocale(LC_NUMERIC, "C");
         QApplication::setQuitOnLastWindowClosed(false);
         g_app->installEventFilter(new quit_watch(g_app));
     }

@@ -359,11 +359,11 @@ TEST_F(FileDialog, TenNamesAreRemembered) {
     look();
     press(ID_CANCEL);
     ASSERT_TRUE(run(CMD_LOAD));
-    std::vector<std::string> want = {"one", "two", "a-rather-", "four", "five", "six", "seven", "eight",
-                                     "a.cid", "ten"};
+    std::vector<std::string> want = {"one", "two", "a-rather-long-city-name", "four", "five", "six", "seven",
+                                     "eight", "a.cid", "ten"};
     EXPECT_EQ(seen[0].names, want);
     EXPECT_EQ(counter, 10);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(arquivos[i][9], '\0') << i;
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(arquivos[i][sizeof arquivos[i] - 1], '\0') << i;
 }
 
 // When the dialog cannot be opened the command says "Error!" and neither saves nor loads.
