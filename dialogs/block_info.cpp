@@ -1,6 +1,7 @@
 // The block information dialog: four lines on what stands on the clicked block, the sound of
 // a public building, and a decorative picture. It changes nothing in the city.
 #include "dialogs/block_info.h"
+#include "shell/text_format.h"
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
@@ -26,33 +27,17 @@ struct informacao {
     const char* som = nullptr;   // started once the lines are filled
 };
 
-// printf into a string as long as the values need: a city file may bring any figure.
-__attribute__((format(printf, 1, 2))) std::string formata(const char* fmt, ...) {
-    va_list a, b;
-    va_start(a, fmt);
-    va_copy(b, a);
-    int n = std::vsnprintf(nullptr, 0, fmt, a);
-    va_end(a);
-    std::string s;
-    if (n > 0) {
-        std::vector<char> buf(size_t(n) + 1);
-        std::vsnprintf(buf.data(), buf.size(), fmt, b);
-        s.assign(buf.data(), size_t(n));
-    }
-    va_end(b);
-    return s;
-}
 
-std::string impostos(double valor) { return formata("Colected taxes: D$ %.2f", valor); }
+std::string impostos(double valor) { return texto_formatado("Colected taxes: D$ %.2f", valor); }
 
 // How much of the capacity of all the buildings of a kind is used, in percent (past 100 too).
 std::string ocupacao(double usado, double capacidade) {
-    return formata("Used capacity: %.2f%%", usado / capacidade * 100.0);
+    return texto_formatado("Used capacity: %.2f%%", usado / capacidade * 100.0);
 }
 
 // vida_util holds the years left; the line shows the years used.
 std::string anos_de_uso(int vida, int total) {
-    return formata("%d of %d years of usefulness", total - vida, total);
+    return texto_formatado("%d of %d years of usefulness", total - vida, total);
 }
 
 // Schools, parks and pumps divide by their own count. The block clicked is one of them, so a
@@ -103,12 +88,12 @@ informacao descreve(int x, int y) {
         i.linha[1] = anos_de_uso(vida, 20);
         break;
     case 112:
-        i.linha[1] = formata("Habitants: %d", unidades);
+        i.linha[1] = texto_formatado("Habitants: %d", unidades);
         i.linha[2] = impostos(unidades * taxa);
         break;
     case 113:
-        i.linha[1] = formata("Floors: %d", pisos);
-        i.linha[2] = formata("Habitants: %d", unidades);
+        i.linha[1] = texto_formatado("Floors: %d", pisos);
+        i.linha[2] = texto_formatado("Habitants: %d", unidades);
         i.linha[3] = impostos(unidades * taxa);
         break;
     case 114:
@@ -126,7 +111,7 @@ informacao descreve(int x, int y) {
         i.som = "escola.wav";
         break;
     case 120:
-        i.linha[1] = formata("Floors: %d", pisos);
+        i.linha[1] = texto_formatado("Floors: %d", pisos);
         i.linha[2] = impostos(unidades * taxa);
         break;
     case 123:
@@ -157,7 +142,7 @@ informacao descreve(int x, int y) {
     case 135: {
         // A is the city's area over 8; at least 1, whatever size a file claims.
         int a = std::max(int(TAMX) * int(TAMX) / 8, 1);
-        i.linha[1] = formata("Deforestation rate: %.2f%%", double(desmat) / a * 100.0);
+        i.linha[1] = texto_formatado("Deforestation rate: %.2f%%", double(desmat) / a * 100.0);
         break;
     }
     case 136:

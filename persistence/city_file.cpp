@@ -2,6 +2,7 @@
 // its slot; the reader takes the stream apart slot by slot into a staging copy, and only a
 // complete, sane file replaces the city in memory.
 #include "persistence/city_file.h"
+#include "persistence/rewrite.h"
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -260,16 +261,6 @@ bool procura_entrada(C* c) {
     return false;
 }
 
-bool escreve_tudo(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t w = ::write(fd, data.data() + done, data.size() - done);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return false;
-        done += size_t(w);
-    }
-    return true;
-}
 
 // A city file on disk is at most 35392 slot bytes, each of which may take two bytes.
 constexpr size_t kMaiorArquivo = 2 * (kMagica + 176 + 22 * GRADE * GRADE) + 64;
@@ -473,23 +464,7 @@ bool grava_arquivo_cidade(const std::string& file, const std::string& bytes) {
         ::umask(mascara);
         modo = 0666 & ~mascara;
     }
-    size_t barra = alvo.rfind('/');
-    std::string dir = barra == std::string::npos ? std::string() : alvo.substr(0, barra + 1);
-    std::string base = barra == std::string::npos ? alvo : alvo.substr(barra + 1);
-    if (base.empty()) return false;
-    if (base.size() > 64) base.resize(64);
-    std::string nome_temp = dir + "." + base + ".XXXXXX";
-    std::vector<char> tmpl(nome_temp.begin(), nome_temp.end());
-    tmpl.push_back('\0');
-    int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) return false;
-    bool ok = escreve_tudo(fd, bytes);
-    ok = ok && ::fchmod(fd, modo) == 0;
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && std::rename(tmpl.data(), alvo.c_str()) == 0;
-    if (!ok) ::unlink(tmpl.data());
-    return ok;
+    return regrava_arquivo(alvo, bytes, modo);
 }
 
 bool le_arquivo_cidade(const std::string& file, std::string* bytes) {

@@ -1,6 +1,7 @@
 // Reading and rewriting the top-ten files. A field never runs past its slot, whatever the
 // file holds, and a rewrite that fails leaves the old file as it was.
 #include "records/records_file.h"
+#include "persistence/rewrite.h"
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,16 +31,6 @@ void poe_campo(std::string* out, size_t at, size_t width, const std::string& tex
     out->replace(at, n, text, 0, n);   // the rest of the slot stays NUL
 }
 
-bool escreve_tudo(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t w = ::write(fd, data.data() + done, data.size() - done);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return false;
-        done += size_t(w);
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -112,19 +103,5 @@ lista_recordes insere_recorde(const lista_recordes& l, const std::string& nome, 
 bool grava_recordes(const std::string& file, const lista_recordes& l) {
     struct stat antigo;
     if (::stat(file.c_str(), &antigo) != 0 || !S_ISREG(antigo.st_mode)) return false;
-    size_t barra = file.rfind('/');
-    std::string dir = barra == std::string::npos ? std::string() : file.substr(0, barra + 1);
-    std::string base = barra == std::string::npos ? file : file.substr(barra + 1);
-    std::string nome_temp = dir + "." + base + ".XXXXXX";
-    std::vector<char> tmpl(nome_temp.begin(), nome_temp.end());
-    tmpl.push_back('\0');
-    int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) return false;
-    bool ok = escreve_tudo(fd, bytes_recordes(l));
-    ok = ok && ::fchmod(fd, antigo.st_mode & 07777) == 0;
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && std::rename(tmpl.data(), file.c_str()) == 0;
-    if (!ok) ::unlink(tmpl.data());
-    return ok;
+    return regrava_arquivo(file, bytes_recordes(l), antigo.st_mode & 07777);
 }

@@ -1,5 +1,6 @@
 // The annual budget (dialog 601): the year's accounts, and the order of everything a year does.
 #pragma once
+#include "shell/text_format.h"
 #include <cstdint>
 #include <string>
 #include "platform/types.h"
@@ -19,8 +20,6 @@ struct contas_do_ano {
 // after the re-rating of the buildings.
 contas_do_ano faz_contas();
 
-// printf-style text of any length (amounts brought by a city file may be very long).
-std::string texto_formatado(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // An amount as the year's dialogs show it: "%.2f", never "-0.00" for nothing.
 std::string valor(float v);
 
