@@ -3,10 +3,8 @@
 #include "dialogs/block_info.h"
 #include "shell/text_format.h"
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 #include <string>
-#include <vector>
 #include "model/city_state.h"
 #include "model/tile_catalogue.h"
 #include "platform/dialog.h"

@@ -1,7 +1,6 @@
 // The annual budget: a year passes while the dialog initialises; the player reads the
 // accounts and closes it, which may bring the election.
 #include "year/budget.h"
-#include <cstdarg>
 #include <cstdio>
 #include <vector>
 #include "model/city_state.h"
