@@ -33,9 +33,10 @@ void proximo_quadro(pf_window dlg, int x, int y) {
     g_quadro = p;
 }
 
-void fecha(pf_window dlg) {
+// Closing stops the animation; OK and Cancel also cut any sound that plays.
+void fecha(pf_window dlg, bool para_som) {
     pf_kill_timer(dlg, 1);
-    pf_stop_sound();
+    if (para_som) pf_stop_sound();
     pf_delete_picture(g_quadro);
     g_quadro = 0;
     pf_end_dialog(dlg, ID_OK);
@@ -56,7 +57,7 @@ bool procedimento(pf_window dlg, unsigned msg, uintptr_t word, int w, int h, int
         switch (word) {
         case ID_OK:
         case ID_CANCEL:
-            fecha(dlg);
+            fecha(dlg, true);
             return true;
         }
         return false;
@@ -72,7 +73,7 @@ bool PROCDLGSOBRE(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
 
 bool PROCDLGIMPINFO(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
     if (msg == PF_COMMAND && word == ID_README) {
-        fecha(dlg);
+        fecha(dlg, false);
         pf_open_document("readme.1st");
         return true;
     }

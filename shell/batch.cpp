@@ -234,7 +234,6 @@ struct batch_run {
                 print("offscreen " + std::to_string(x) + " " + std::to_string(y));
                 return;
             }
-            pf_post_message(hmae, PF_MOUSEMOVE, 0, pf_pack(px, py));
             pf_post_message(hmae, c == "block" ? PF_LBUTTONDOWN : PF_RBUTTONDOWN, 0, pf_pack(px, py));
         } else if (c == "toolbar") {
             need(w, 2);
