@@ -40,11 +40,18 @@ void clique_construcao(int px, int py) {
     // on the next quarter's first column or row, which is not in view): no block.
     int x, y;
     if (!bloco_no_ponto(px, py, &x, &y)) return;
+    int16_t antes_x = blocox, antes_y = blocoy;
     retang = retangulo_bloco(x, y);
     blocox = int16_t(x);
     blocoy = int16_t(y);
     int tool = construtor;
-    if (!aplica_regra(tool, x, y)) return;
+    if (!aplica_regra(tool, x, y)) {
+        // A refusal repaints nothing, so its block must not stay asked for: the next paint of
+        // the whole window (a restore or a resize) would draw that block alone on an erased map.
+        blocox = antes_x;
+        blocoy = antes_y;
+        return;
+    }
 
     atualiza_status();
     if (estx != -1 && ((tool >= 401 && tool <= 403) || (tool == 411 && demolir_est))) {

@@ -136,6 +136,33 @@ TEST_F(Click, AcceptedClickRewritesTheStatusLineARefusedOneNeither) {
     EXPECT_EQ(esty, 3);
 }
 
+// A refused click repaints nothing and leaves no block asked for: a window restored
+// afterwards shows the whole map again, not the refused block alone.
+TEST_F(Click, RefusedClickLeavesNoRedrawRequestBehind) {
+    matriz[7][7] = 135;
+    blocox = -1;
+    pf_invalidate(hmae, nullptr, true);
+    pf_update_window(hmae);
+    const uint32_t trees = pixel(750, 525);
+    ASSERT_NE(trees, pixel(950, 665));
+    const struct {
+        int tool, x, y;
+    } refusals[] = {{401, 2, 3}, {411, 4, 4}, {407, 5, 5}, {408, 1, 1}};
+    for (auto& r : refusals) {
+        SCOPED_TRACE(r.tool);
+        command(r.tool);
+        hl_clear_events();
+        click(r.x * 100 + 50, r.y * 70 + 35);
+        ASSERT_EQ(hl_events().front(), "sound boing.wav");
+        EXPECT_EQ(blocox, -1);
+        hl_minimize(hmae);
+        pump();
+        hl_resize_client(hmae, 1000, 700);
+        pump();
+        EXPECT_EQ(pixel(750, 525), trees);
+    }
+}
+
 // Each tool chosen from the menu reaches its own rule: a small city built click by click.
 TEST_F(Click, EveryToolIsReachedThroughTheClick) {
     const struct {
