@@ -90,6 +90,28 @@ TEST_F(ToolsBar, TemplateHoldsTwoRowsOfNinePictureButtonsAndTwoLines) {
     int pictures = 0;
     for (const pf_control_template& c : t->controls) pictures += c.kind == PF_CTL_PICTURE_BUTTON;
     EXPECT_EQ(pictures, 18);
+    // The two lines under the buttons, framed together by one panel.
+    const struct {
+        int id, x, y, w, h;
+        const char* text;
+    } lines[] = {{500, 5, 43, 188, 9, kHint1}, {501, 5, 52, 193, 9, kHint2}};
+    for (auto& l : lines) {
+        SCOPED_TRACE(l.id);
+        const pf_control_template* c = nullptr;
+        for (const pf_control_template& k : t->controls)
+            if (k.id == l.id) c = &k;
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->kind, PF_CTL_TEXT);
+        EXPECT_EQ(c->x, l.x);
+        EXPECT_EQ(c->y, l.y);
+        EXPECT_EQ(c->w, l.w);
+        EXPECT_EQ(c->h, l.h);
+        EXPECT_STREQ(c->text, l.text);
+    }
+    bool frame = false;
+    for (const pf_control_template& c : t->controls)
+        frame |= c.kind == PF_CTL_PANEL && c.x == 3 && c.y == 42 && c.w == 197 && c.h == 20;
+    EXPECT_TRUE(frame);
 }
 
 TEST_F(ToolsBar, OpensWithTheHintGraysItsItemAndClosesWithCancelEscapeOrFrame) {
