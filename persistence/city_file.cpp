@@ -4,14 +4,12 @@
 #include "persistence/city_file.h"
 #include "persistence/rewrite.h"
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <cctype>
 #include <cerrno>
 #include <cfloat>
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 #include "model/random.h"
 #include "model/road_walk.h"
@@ -444,27 +442,7 @@ void aplica_cidade(const cidade_salva& c) {
 }
 
 bool grava_arquivo_cidade(const std::string& file, const std::string& bytes) {
-    std::string alvo = file;
-    struct stat st;
-    bool existe = ::lstat(file.c_str(), &st) == 0;
-    if (existe && S_ISLNK(st.st_mode)) {
-        // Written through the link, as a plain rewrite would; the link itself stays.
-        if (char* real = ::realpath(file.c_str(), nullptr)) {
-            alvo = real;
-            std::free(real);
-        }
-        existe = ::stat(alvo.c_str(), &st) == 0;
-    }
-    if (existe && (!S_ISREG(st.st_mode) || ::access(alvo.c_str(), W_OK) != 0)) return false;
-    mode_t modo;
-    if (existe) {
-        modo = st.st_mode & 07777;
-    } else {
-        mode_t mascara = ::umask(0);
-        ::umask(mascara);
-        modo = 0666 & ~mascara;
-    }
-    return regrava_arquivo(alvo, bytes, modo);
+    return regrava_no_lugar(file, bytes, true);
 }
 
 bool le_arquivo_cidade(const std::string& file, std::string* bytes) {

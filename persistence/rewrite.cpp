@@ -41,3 +41,27 @@ bool regrava_arquivo(const std::string& path, const std::string& bytes, mode_t m
     if (!ok) ::unlink(tmpl.data());
     return ok;
 }
+
+bool regrava_no_lugar(const std::string& file, const std::string& bytes, bool cria) {
+    std::string alvo = file;
+    struct stat st;
+    bool existe = ::lstat(file.c_str(), &st) == 0;
+    if (existe && S_ISLNK(st.st_mode)) {
+        if (char* real = ::realpath(file.c_str(), nullptr)) {
+            alvo = real;
+            std::free(real);
+        }
+        existe = ::stat(alvo.c_str(), &st) == 0;
+    }
+    if (existe && (!S_ISREG(st.st_mode) || ::access(alvo.c_str(), W_OK) != 0)) return false;
+    if (!existe && !cria) return false;
+    mode_t modo;
+    if (existe) {
+        modo = st.st_mode & 07777;
+    } else {
+        mode_t mascara = ::umask(0);
+        ::umask(mascara);
+        modo = 0666 & ~mascara;
+    }
+    return regrava_arquivo(alvo, bytes, modo);
+}

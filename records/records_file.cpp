@@ -2,14 +2,8 @@
 // file holds, and a rewrite that fails leaves the old file as it was.
 #include "records/records_file.h"
 #include "persistence/rewrite.h"
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <vector>
 
 namespace {
 
@@ -101,7 +95,7 @@ lista_recordes insere_recorde(const lista_recordes& l, const std::string& nome, 
 }
 
 bool grava_recordes(const std::string& file, const lista_recordes& l) {
-    struct stat antigo;
-    if (::stat(file.c_str(), &antigo) != 0 || !S_ISREG(antigo.st_mode)) return false;
-    return regrava_arquivo(file, bytes_recordes(l), antigo.st_mode & 07777);
+    // Like opening the list for writing: through a link to a shared list, and never over a
+    // list the player made read-only.
+    return regrava_no_lugar(file, bytes_recordes(l), false);
 }

@@ -163,3 +163,29 @@ TEST(RecordsFile, AFailedRewriteKeepsTheOldFile) {
     EXPECT_EQ(read_all("terrav5.rec"), old);
     EXPECT_EQ(files_in(d.path()), std::vector<std::string>{"terrav5.rec"});
 }
+
+// A list kept elsewhere behind a link (one list shared by several installations) is rewritten
+// where it lives and the link stays.
+TEST(RecordsFile, RewriteGoesThroughALink) {
+    temp_dir d;
+    std::filesystem::create_directory("shared");
+    std::ofstream("shared/terrav20.rec", std::ios::binary) << bytes_recordes(lista_limpa());
+    std::filesystem::create_symlink("shared/terrav20.rec", "terrav20.rec");
+    lista_recordes l = list_of({{"Linked", 21}});
+    ASSERT_TRUE(grava_recordes("terrav20.rec", l));
+    EXPECT_TRUE(std::filesystem::is_symlink("terrav20.rec"));
+    EXPECT_EQ(read_all("shared/terrav20.rec"), bytes_recordes(l));
+    EXPECT_EQ(files_in("shared"), std::vector<std::string>{"terrav20.rec"});
+}
+
+// A list the player made read-only is not replaced.
+TEST(RecordsFile, ReadOnlyListIsNotReplaced) {
+    if (geteuid() == 0) GTEST_SKIP() << "a read-only file is writable for root";
+    temp_dir d;
+    lista_recordes l = list_of({{"New", 21}});
+    std::string old = bytes_recordes(list_of({{"Kept", 9}}));
+    std::ofstream("terrav16.rec", std::ios::binary) << old;
+    std::filesystem::permissions("terrav16.rec", std::filesystem::perms::owner_read);
+    EXPECT_FALSE(grava_recordes("terrav16.rec", l));
+    EXPECT_EQ(read_all("terrav16.rec"), old);
+}
