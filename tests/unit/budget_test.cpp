@@ -393,3 +393,52 @@ TEST_F(Budget, TemplateLabelsEachAmountOnItsLeft) {
     for (const pf_control_template& c : t->controls) ok = ok || (c.id == ID_OK && c.kind == PF_CTL_DEFAULT_BUTTON);
     EXPECT_TRUE(ok);
 }
+
+// A year's dialog the window system cannot open is reported with "Error!" and the year waits.
+// Without the budget nothing of the year happens. Without the election the budget stays open
+// under the message, and the player's next OK computes the popularity again, holds the
+// election and only then closes the budget.
+TEST_F(Budget, ADialogThatCannotOpenIsReportedAndTheYearWaits) {
+    const std::string kError = "message \"TerraCidadela\" \"Error!\" ok";
+    ano = 3;
+    ano_mandato = 3;
+    nivel = 0;   // nobody lives here: 50%, re-elected
+    hl_fail_dialog(DLG_BUDGET);
+    pass_year();
+    hl_fail_dialog(DLG_BUDGET, false);
+    EXPECT_EQ(hl_events(), (std::vector<std::string>{kError, "answer ok"}));
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(ano, 3);
+    EXPECT_EQ(ano_mandato, 3);
+    EXPECT_FLOAT_EQ(dinheiro, 1000.0f);
+
+    // The election fails once: the budget is what lies under the "Error!" box.
+    hl_fail_dialog(DLG_RESULT);
+    std::vector<int> under_error;
+    int closings = 0;
+    hl_set_idle_hook([&] {
+        hl_box b;
+        if (hl_box_pending(&b)) {
+            pf_window d = pf_modal_window();
+            under_error.push_back(d ? pf_dialog_resource_of(d) : 0);
+            hl_answer(PF_ID_OK);
+            hl_fail_dialog(DLG_RESULT, false);
+            return true;
+        }
+        pf_window d = pf_modal_window();
+        if (!d) return false;
+        if (pf_dialog_resource_of(d) == DLG_BUDGET) ++closings;
+        pf_post_message(d, PF_COMMAND, ID_OK, 0);
+        return true;
+    });
+    popularidade = 0.0f;
+    pass_year();
+    EXPECT_EQ(hl_events(), (std::vector<std::string>{"dialog 601 \"Budget\"", kError, "answer ok",
+                                                     "dialog 602 \"Congratulations, you were re-elected!\"",
+                                                     "closed 602", "closed 601"}));
+    EXPECT_EQ(under_error, std::vector<int>{DLG_BUDGET});
+    EXPECT_EQ(closings, 2);
+    EXPECT_EQ(ano, 4);   // one year, however often the player had to confirm it
+    EXPECT_EQ(ano_mandato, 0);
+    EXPECT_FLOAT_EQ(popularidade, 50.0f);
+}

@@ -1,6 +1,7 @@
 // The election at the end of a mandate: its result dialog, the objectives that move with a
 // re-election, the end of a game after a defeat; and the objectives dialog.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -268,4 +269,29 @@ TEST_F(Elections, ObjectivesShowThePopulationAndCashToBeat) {
     EXPECT_EQ(seen[0].texts.at(500), "-32768");
     EXPECT_EQ(seen[0].texts.at(501), texto_formatado("D$%.2f", double(3.0e38f)));
     EXPECT_EQ(pop_ant, -32768);   // only read
+}
+
+// Dialogs the window system cannot open. The objectives: "Error!" and nothing else. The name
+// entry after a lost election: "Error!", and the game is over all the same (no tool, the
+// game's commands grayed), so that a lost mayor can never build on.
+TEST_F(Elections, ADialogThatCannotOpenSaysErrorAndTheGameStillEnds) {
+    const std::vector<std::string> error = {"message \"TerraCidadela\" \"Error!\" ok", "answer ok"};
+    hl_fail_dialog(DLG_OBJECTIVES);
+    command(CMD_OBJECTIVES);
+    hl_fail_dialog(DLG_OBJECTIVES, false);
+    EXPECT_EQ(hl_events(), error);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(pop_ant, 120);
+    EXPECT_FLOAT_EQ(dinheiro_ant, 150.0f);
+
+    ultimo = 3;   // a record: the name entry would follow the result
+    hl_fail_dialog(DLG_NAME);
+    election(20.0f);
+    hl_fail_dialog(DLG_NAME, false);
+    const std::vector<std::string>& ev = hl_events();
+    const auto closed = std::find(ev.begin(), ev.end(), "closed 602");
+    ASSERT_NE(closed, ev.end());
+    EXPECT_EQ(std::vector<std::string>(closed + 1, closed + 3), error);
+    EXPECT_EQ(construtor, 0);
+    EXPECT_TRUE(game_over_menus());
 }
