@@ -72,7 +72,11 @@ void recorde_fim_de_jogo() {
     pf_window owner = pf_active_window() ? pf_active_window() : hmae;
     // Without the list of this size there is nowhere to keep the record: say so, create nothing.
     if (!le_lista_atual(owner)) return;
-    if (pf_dialog_box(DLG_NAME, owner, PROCDLGENTRA_NOME) == -1) erro_dialogo(owner);
+    // A name entry that could not open says "Error!" and the list does not follow it.
+    if (pf_dialog_box(DLG_NAME, owner, PROCDLGENTRA_NOME) == -1) {
+        erro_dialogo(owner);
+        return;
+    }
     if (!le_lista_atual(owner)) return;
     mostra_lista(owner);
 }

@@ -308,3 +308,27 @@ TEST_F(TopTen, ARecordThatCannotBeWrittenKeepsTheOldList) {
     EXPECT_EQ(lists[0].rows, rows(start_list));
     EXPECT_EQ(ultimo, 7);
 }
+
+// A records dialog that cannot be opened says "Error!": without the name entry no record is
+// entered and no list follows; without the list the record is entered all the same.
+TEST_F(TopTen, ARecordsDialogThatCannotOpenSaysError) {
+    const std::string error = "message \"TerraCidadela\" \"Error!\" ok";
+    std::string before = read_all("terrav40.rec");
+    drive();
+    hl_fail_dialog(DLG_NAME);
+    game_over_in_year(10);
+    hl_fail_dialog(DLG_NAME, false);
+    EXPECT_EQ(hl_events(), (std::vector<std::string>{error, "answer ok"}));
+    EXPECT_EQ(read_all("terrav40.rec"), before);
+    EXPECT_EQ(ultimo, 7);
+
+    drive();
+    then_name("Listless", ID_OK);
+    hl_fail_dialog(DLG_TOP_TEN);
+    game_over_in_year(10);
+    hl_fail_dialog(DLG_TOP_TEN, false);
+    EXPECT_EQ(hl_events(), (std::vector<std::string>{"dialog 605 \"Congratulations!!!\"", "closed 605", error,
+                                                      "answer ok"}));
+    EXPECT_EQ(rows_on_file("terrav40.rec")[0], "Listless:10");
+    EXPECT_EQ(ultimo, 7);
+}
