@@ -1,6 +1,7 @@
 // The annual budget: a year passes while the dialog initialises; the player reads the
 // accounts and closes it, which may bring the election.
 #include "year/budget.h"
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 #include "model/city_state.h"
@@ -106,8 +107,10 @@ bool PROCDLGORCAMENTO(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
         pf_move_window(dlg, (pf_screen_width() - 370) / 2, (pf_screen_height() - 268) / 2, 370, 268);
         pf_set_topmost(dlg);
         pf_set_item_text(dlg, ID_ANTES, valor(dinheiro));
-        ++ano;
-        ++ano_mandato;
+        // A year never wraps: a damaged file's 255 years of mandate still end in an election
+        // now, and the last year a 16-bit count can hold stays the score.
+        if (ano < INT16_MAX) ++ano;
+        if (ano_mandato < UINT8_MAX) ++ano_mandato;
         para_trafego();
         refaz_percurso();
         reavalia_construcoes();

@@ -442,3 +442,32 @@ TEST_F(Budget, ADialogThatCannotOpenIsReportedAndTheYearWaits) {
     EXPECT_EQ(ano_mandato, 0);
     EXPECT_FLOAT_EQ(popularidade, 50.0f);
 }
+
+// Counts a damaged city file may bring never wrap when a year passes: a mandate of 255 years
+// ends in an election now (and starts again from 0), the largest year stays the score.
+TEST_F(Budget, TheYearAndTheMandateNeverWrap) {
+    struct count_case {
+        int ano, ano_mandato;
+        int ano_after, mandato_after;
+        bool election;
+    };
+    const count_case cases[] = {
+        {0, 0, 1, 1, false},
+        {32766, 2, 32767, 3, false},
+        {32767, 2, 32767, 3, false},
+        {40, 9, 41, 0, true},
+        {40, 254, 41, 0, true},
+        {40, 255, 41, 0, true},
+    };
+    for (const count_case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ano) + "/" + std::to_string(c.ano_mandato));
+        empty_city();
+        nivel = 0;   // 50%: re-elected
+        ano = int16_t(c.ano);
+        ano_mandato = uint8_t(c.ano_mandato);
+        pass_year();
+        EXPECT_EQ(ano, c.ano_after);
+        EXPECT_EQ(ano_mandato, c.mandato_after);
+        EXPECT_EQ(seen.size(), c.election ? 2u : 1u);
+    }
+}
