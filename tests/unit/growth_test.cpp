@@ -487,6 +487,32 @@ TEST(CommercialGrowth, NoCommerceWithoutInhabitantsOrWithoutAPoweredPavedRoad) {
     EXPECT_EQ(apos(3, 0), aleatorio()) << "nothing is drawn beside plain asphalt";
 }
 
+// Lots beside roads that the walk does not reach from the entrance (a road cut off, or a city
+// without an entrance) draw nothing and stay lots, whatever the road and the population.
+TEST(GrowthScan, LotsBesideRoadsCutOffFromTheEntranceNeverGrow) {
+    for (int code = 101; code <= 110; ++code)
+        for (bool entrada : {false, true}) {
+            cidade(5);
+            estrada_oeste(code, false);
+            if (entrada) {   // an entrance elsewhere, its road not joined to the west column
+                matriz[4][0] = 109;
+                estx = 4;
+                esty = 0;
+                refaz_percurso();
+            }
+            ASSERT_EQ(0, estrada[1][2]);
+            matriz[1][2] = 111;
+            matriz[1][3] = matriz[2][3] = matriz[3][3] = 118;
+            populacao = 5000;
+            aleatorio_semente(3);
+            cresce_lotes();
+            EXPECT_EQ(111, matriz[1][2]) << code;
+            EXPECT_EQ(118, matriz[1][3]) << code;
+            EXPECT_EQ(5000, populacao) << code;
+            EXPECT_EQ(apos(3, 0), aleatorio()) << code << ": nothing drawn";
+        }
+}
+
 // Office buildings: floors by q, two draws of 1 + r(3) staff per floor, life, rate per staff;
 // staff are not inhabitants.
 TEST(CommercialGrowth, OfficeBuildingStaffFloorsAndRate) {
