@@ -295,3 +295,76 @@ TEST_F(Elections, ADialogThatCannotOpenSaysErrorAndTheGameStillEnds) {
     EXPECT_EQ(construtor, 0);
     EXPECT_TRUE(game_over_menus());
 }
+
+// The result and objectives templates: their fixed texts, the alignment of the lines the
+// dialogs fill, the city picture above the growth lines, OK at the result's right edge and
+// under the objectives' separator, and outer sizes that match the sizes they centre for.
+TEST_F(Elections, ResultAndObjectivesTemplates) {
+    auto find = [](const pf_dialog_template* t, int id, const char* text) -> const pf_control_template* {
+        for (const pf_control_template& c : t->controls)
+            if (text ? (c.text && std::string(c.text) == text) : c.id == id) return &c;
+        return nullptr;
+    };
+    const pf_dialog_template* r = pf_dialog_resource(DLG_RESULT);
+    const pf_dialog_template* o = pf_dialog_resource(DLG_OBJECTIVES);
+    ASSERT_NE(r, nullptr);
+    ASSERT_NE(o, nullptr);
+    EXPECT_STREQ(r->caption, "");
+    EXPECT_STREQ(o->caption, "Objectives");
+    EXPECT_EQ(pf_du_x(r->w) + 6, 560);
+    EXPECT_EQ(pf_du_y(r->h) + 28, 448);
+    EXPECT_EQ(pf_du_x(o->w) + 6, 244);
+    EXPECT_EQ(pf_du_y(o->h) + 28, 176);
+
+    struct item {
+        const pf_dialog_template* t;
+        int id;
+        const char* text;   // a fixed text, or nullptr for the item `id`
+        unsigned align;
+    };
+    const item items[] = {
+        {r, 500, nullptr, PF_ALIGN_CENTER},
+        {r, 501, nullptr, PF_ALIGN_CENTER},
+        {r, 502, nullptr, PF_ALIGN_CENTER},
+        {r, 0, "Growth in your government:", PF_ALIGN_LEFT},
+        {o, 0, "Look what you have to increase", PF_ALIGN_CENTER},
+        {o, 0, "to be re-elected", PF_ALIGN_CENTER},
+        {o, 0, "Population:", PF_ALIGN_LEFT},
+        {o, 0, "Cash:", PF_ALIGN_LEFT},
+        {o, 500, nullptr, PF_ALIGN_RIGHT},
+        {o, 501, nullptr, PF_ALIGN_RIGHT},
+    };
+    for (const item& i : items) {
+        SCOPED_TRACE(i.text ? i.text : std::to_string(i.id));
+        const pf_control_template* c = find(i.t, i.id, i.text);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->kind, PF_CTL_TEXT);
+        EXPECT_EQ(c->style, i.align);
+    }
+    // Each objective stands on the line of its label, to its right.
+    for (auto [id, label] : {std::pair<int, const char*>{500, "Population:"}, {501, "Cash:"}}) {
+        const pf_control_template* v = find(o, id, nullptr);
+        const pf_control_template* l = find(o, 0, label);
+        EXPECT_EQ(v->y, l->y);
+        EXPECT_LE(l->x + l->w, v->x);
+    }
+    // The electors' line above the picture, the growth lines below it.
+    const pf_control_template* picture = find(r, 202, nullptr);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->kind, PF_CTL_PICTURE_BUTTON);
+    EXPECT_LT(find(r, 500, nullptr)->y, picture->y);
+    EXPECT_GT(find(r, 0, "Growth in your government:")->y, picture->y + picture->h - 1);
+    EXPECT_LT(find(r, 0, "Growth in your government:")->y, find(r, 501, nullptr)->y);
+    EXPECT_LT(find(r, 501, nullptr)->y, find(r, 502, nullptr)->y);
+    const pf_control_template* ok_r = find(r, ID_OK, nullptr);
+    const pf_control_template* ok_o = find(o, ID_OK, nullptr);
+    ASSERT_NE(ok_r, nullptr);
+    ASSERT_NE(ok_o, nullptr);
+    EXPECT_EQ(ok_r->kind, PF_CTL_DEFAULT_BUTTON);
+    EXPECT_GT(ok_r->x, r->w / 2);
+    EXPECT_LE(ok_r->x + ok_r->w, r->w);
+    bool line_above_ok = false;
+    for (const pf_control_template& c : o->controls)
+        line_above_ok = line_above_ok || (c.kind == PF_CTL_HLINE && c.y + c.h <= ok_o->y && c.y > find(o, 501, nullptr)->y);
+    EXPECT_TRUE(line_above_ok);
+}
