@@ -143,6 +143,42 @@ TEST_F(Animation, AFortyCityShownWholeAnimatesOnlyItsTopLeftQuarter) {
     EXPECT_EQ(38, navio_posx);   // it moves all the same
 }
 
+// A 40 by 40 city shown by quarters: an L of road along row 0 and down column 39 (79 walk
+// blocks). Each tick the cars of the quarter shown stand, and are wiped, at their place in the
+// view; the cars of the other quarters are skipped.
+TEST_F(Animation, InAQuarterItsCarsAreDrawnAndWipedAtTheirPlaceInTheView) {
+    for (int quarto = 1; quarto <= 4; ++quarto) {
+        SCOPED_TRACE("quarter " + std::to_string(quarto));
+        cidade(40, 1000, 700, quarto);
+        estx = esty = 0;
+        for (int x = 0; x < 40; ++x) matriz[x][0] = 104;
+        for (int y = 1; y < 40; ++y) matriz[39][y] = 105;
+        mostra();
+        ASSERT_EQ(79, ult_ordem);
+        reinicia_trafego();
+        const int c0 = vista_atual().coluna, l0 = vista_atual().linha;
+        for (int k = 0; k < 8; ++k) {
+            int fase = perc_ordem;
+            tick();
+            std::string visto, esperado;
+            for (int i = 0; i < ult_ordem; ++i) {
+                int x = ordem[i].x, y = ordem[i].y;
+                if (x < c0 || x >= c0 + 20 || y < l0 || y >= l0 + 20) continue;
+                uint32_t p = meio(x, y), via = cor_figura(matriz[x][y] == 104 ? 204 : 205);
+                uint32_t carro = via & (matriz[x][y] == 104 ? COR_CARRO_H : COR_CARRO_V);
+                visto += p == carro ? 'C' : p == via ? '.' : '?';
+                esperado += i % 6 == fase ? 'C' : '.';
+            }
+            EXPECT_EQ(esperado, visto) << "tick " << k + 1;
+            // Nothing of the traffic off the road: every other cell keeps its terrain.
+            int terra = 0;
+            for (int u = 0; u < 20; ++u)
+                for (int v = 0; v < 20; ++v) terra += pixel(u * 50 + 25, v * 35 + 17) == cor_figura(200);
+            EXPECT_EQ(400 - int(esperado.size()), terra) << "tick " << k + 1;
+        }
+    }
+}
+
 TEST_F(Animation, TicksBeforeAnyCityOrWithBlocksOfNoSizeDrawNothing) {
     blocox = -2;
     pf_image antes = screen();

@@ -187,6 +187,45 @@ TEST_F(MapRender, ADemolishedShoppingCenterShowsThreeBlocksOfTerrainWithTheLines
     EXPECT_EQ(-1, blocox);
 }
 
+// A shopping center whose west piece stands on the map's west edge, whole or in a quarter: its
+// three blocks are redrawn together, with the lines between them and none along the edge, which
+// had none before.
+TEST_F(MapRender, AShoppingCenterOnTheWestEdgeOfTheViewGetsNoLineAlongThatEdge) {
+    struct caso { int tam, w, h, quarto, x, y; };
+    const caso casos[] = {{5, 503, 378, -1, 0, 1}, {40, 1000, 700, 2, 20, 2}, {40, 1000, 700, 4, 20, 22}};
+    for (const caso& c : casos) {
+        SCOPED_TRACE("quarter " + std::to_string(c.quarto));
+        cidade(c.tam, c.w, c.h, c.quarto);
+        for (int k = 0; k < 3; ++k) matriz[c.x + k][c.y] = uint8_t(129 + k);
+        matriz[c.x + 1][c.y + 1] = 116;   // a school below the middle piece
+        mostra();
+        const pf_image antes = screen();
+        for (int k = 0; k < 3; ++k) matriz[c.x + k][c.y] = 100;
+        demolir_shop = 3;
+        blocox = int16_t(c.x);
+        blocoy = int16_t(c.y);
+        pf_rect a = retangulo_bloco(c.x, c.y), b = retangulo_bloco(c.x + 2, c.y);
+        pf_rect r{a.left, a.top, b.right, b.bottom};
+        pf_invalidate(hmae, &r, true);
+        pf_update_window(hmae);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(cor_figura(200), meio(c.x + k, c.y)) << k;
+        // Outside the three tile areas the screen is as it was: grid, west edge and the school.
+        int l = esq(c.x), t = topo(c.y);
+        int mudados = 0;
+        for (int y = 0; y < antes.h; ++y)
+            for (int x = 0; x < antes.w; ++x) {
+                bool tile = y >= t + 2 && y < t + cyBloco && x >= l && x < l + 3 * cxBloco && (x - l) % cxBloco >= 2;
+                if (!tile && antes.at(x, y) != pixel(x, y)) ++mudados;
+            }
+        EXPECT_EQ(0, mudados);
+        EXPECT_EQ(BRANCO, pixel(0, t + 5));
+        EXPECT_EQ(PRETO, pixel(cxBloco, t + 5));
+        EXPECT_EQ(PRETO, pixel(2 * cxBloco, t + 5));
+        EXPECT_EQ(PRETO, pixel(3 * cxBloco, t + 5));
+        EXPECT_EQ(cor_figura(218), meio(c.x + 1, c.y + 1));
+    }
+}
+
 // A 40 by 40 city shown by quarters in 1010 by 710 pixels: cells of 50 by 35 and a 10-pixel strip.
 TEST_F(MapRender, EachQuarterShowsItsTwentyByTwentyBlocksAndNothingPastTheLastColumn) {
     const struct { int quarto, x, y; } casos[] = {{1, 0, 0}, {2, 20, 0}, {3, 0, 20}, {4, 20, 20}};
