@@ -228,11 +228,13 @@ struct leitor {
     }
 };
 
+// Letter case folded in ASCII: the player's locale must not decide (in Turkish 'I' is no 'i').
+char minuscula(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
 bool mesma_magica(const std::string& s, const char* magica) {
     if (s.size() < kMagica) return false;
     for (size_t i = 0; i < kMagica; ++i)
-        if (std::tolower(static_cast<unsigned char>(s[i])) != std::tolower(static_cast<unsigned char>(magica[i])))
-            return false;
+        if (minuscula(s[i]) != minuscula(magica[i])) return false;
     return true;
 }
 

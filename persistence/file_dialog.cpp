@@ -2,7 +2,6 @@
 // sub-directories; it saves to or loads from the file the player picks or types.
 #include "persistence/file_dialog.h"
 #include <unistd.h>
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -42,12 +41,14 @@ std::string corta(const std::string& s, size_t n) {
     return s.substr(0, n);
 }
 
+// Letter case folded in ASCII: the player's locale must not decide (in Turkish 'I' is no 'i').
+char minuscula(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
 bool igual_sem_caixa(const std::string& a, const char* b) {
     size_t n = std::strlen(b);
     if (a.size() != n) return false;
     for (size_t i = 0; i < n; ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
+        if (minuscula(a[i]) != minuscula(b[i])) return false;
     return true;
 }
 

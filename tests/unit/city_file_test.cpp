@@ -350,6 +350,26 @@ TEST(CityFileBytes, DecimalPointInEveryLocale) {
     EXPECT_FLOAT_EQ(back.dinheiro, -1234.56f);
 }
 
+// The magic's letter case is ignored in ASCII, whatever the letters of the player's locale
+// (in Turkish the lower case of 'I' is no 'i').
+TEST(CityFileReader, MagicInCapitalsUnderATurkishLocale) {
+    const char* found = nullptr;
+    for (const char* l : {"tr_TR.UTF-8", "tr_TR.ISO-8859-9", "tr_TR"})
+        if (std::setlocale(LC_CTYPE, l)) {
+            found = l;
+            break;
+        }
+    if (!found) GTEST_SKIP() << "no Turkish locale installed";
+    std::string disk = bytes_cidade(sample(5));
+    cidade_salva back;
+    leitura_cidade current = le_cidade_de("*TERRACIDADELA*" + disk.substr(15), true, &back);
+    leitura_cidade older = le_cidade_de("*TERRAVILAREJO*" + older_file(5, [](int, int) { return 101; }).substr(15),
+                                        true, &back);
+    std::setlocale(LC_CTYPE, "C");
+    EXPECT_EQ(current, leitura_cidade::ok) << found;
+    EXPECT_EQ(older, leitura_cidade::ok) << found;
+}
+
 namespace {
 
 struct CityFile : game_fixture {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <algorithm>
+#include <clocale>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -223,6 +224,28 @@ TEST_F(FileDialog, SaveRefusesTheSampleNamesAndOtherDirectories) {
     EXPECT_TRUE(run(CMD_SAVE));
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_EQ(read_file(path("sample.cid")), "the sample");
+}
+
+// The sample's names are recognised in capitals under any locale (in Turkish the lower case
+// of 'I' is no 'i').
+TEST_F(FileDialog, SampleNamesInCapitalsUnderATurkishLocale) {
+    const char* found = nullptr;
+    for (const char* l : {"tr_TR.UTF-8", "tr_TR.ISO-8859-9", "tr_TR"})
+        if (std::setlocale(LC_CTYPE, l)) {
+            found = l;
+            break;
+        }
+    if (!found) GTEST_SKIP() << "no Turkish locale installed";
+    for (const char* typed : {"ABERT.CID", "SAMPLE.CID"}) {
+        save_as(typed);
+        press(ID_CANCEL);
+        EXPECT_TRUE(run(CMD_SAVE)) << typed;
+    }
+    std::setlocale(LC_CTYPE, "C");
+    EXPECT_EQ(boxes, std::vector<std::string>(2, "You can't overwrite the sample city.\nPlease save it with another name."))
+        << found;
+    EXPECT_FALSE(fs::exists(path("ABERT.CID")));
+    EXPECT_FALSE(fs::exists(path("SAMPLE.CID")));
 }
 
 // Loading by a typed name ("sample" finds sample.cid) or by a double-click; a successful load
