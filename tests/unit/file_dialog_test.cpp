@@ -362,8 +362,8 @@ TEST_F(FileDialog, SelectingAFileNamesTheCity) {
     EXPECT_EQ(read_file(path("b.cid")), bytes_cidade(cidade_atual()));
 }
 
-// The first ten names used are remembered in the order used, typed ones as typed and held in
-// nine characters; they fill the name's list at every opening; the eleventh is not kept.
+// The first ten names used are remembered in the order used, typed ones as typed and kept
+// whole; they fill the name's list at every opening; the eleventh is not kept.
 TEST_F(FileDialog, TenNamesAreRemembered) {
     std::vector<std::string> typed = {"one", "two", "a-rather-long-city-name", "four", "five",
                                       "six", "seven", "eight"};
