@@ -16,6 +16,17 @@ for target in "$fuzz"/fuzz/fuzz_*; do
     rm -rf "$corpus" "$corpus.log"
 done
 
+# The headless tests once more with the address and undefined-behaviour sanitizers.
+sanitize="${build}-sanitize"
+cmake -S "$top" -B "$sanitize" -DCMAKE_BUILD_TYPE=Debug -DTC_BUILD_QT=OFF -DTC_BUILD_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+cmake --build "$sanitize" -j "$jobs" >/dev/null
+echo "tests with the sanitizers"
+(cd "$sanitize" && UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --output-on-failure -j "$jobs" --timeout 300 >"$sanitize/ctest.log" 2>&1) ||
+    { tail -n 60 "$sanitize/ctest.log"; echo "the sanitizers found a fault"; exit 1; }
+
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
 ctest --output-on-failure -j "$jobs" --timeout 300
