@@ -15,11 +15,7 @@
 namespace {
 
 // What the player saw in one modal dialog before closing it.
-struct seen_dialog {
-    int resource = 0;
-    std::string caption;
-    pf_rect rect;
-    std::map<int, std::string> texts;
+struct seen_dialog : dialog_shown {
     bool traffic = false;     // timer 1 was running while it was open
     float popularidade = 0;   // as it stood while it was open
 };
@@ -72,13 +68,7 @@ struct Budget : game_fixture {
             pf_window d = pf_modal_window();
             if (!d) return false;
             seen_dialog s;
-            s.resource = pf_dialog_resource_of(d);
-            s.caption = pf_window_text(d);
-            s.rect = pf_window_rect(d);
-            for (int i = 0; i < pf_control_count(d); ++i) {
-                pf_control_view v = pf_control_at(d, i);
-                if (v.t.id > 0) s.texts[v.t.id] = v.text;
-            }
+            static_cast<dialog_shown&>(s) = read_dialog(d);
             s.traffic = pf_timer_running(hmae, 1);
             s.popularidade = popularidade;
             seen.push_back(s);

@@ -15,12 +15,7 @@
 
 namespace {
 
-struct seen_dialog {
-    int resource = 0;
-    std::string caption;
-    pf_rect rect;
-    std::map<int, std::string> texts;
-};
+using seen_dialog = dialog_shown;
 
 // The commands a lost game grays.
 const int kGameCommands[] = {401, 429, 427, 423, 402, 405, 403, 406, 421, 407, 422,
@@ -44,14 +39,7 @@ struct Elections : game_fixture {
             }
             pf_window d = pf_modal_window();
             if (!d) return false;
-            seen_dialog s;
-            s.resource = pf_dialog_resource_of(d);
-            s.caption = pf_window_text(d);
-            s.rect = pf_window_rect(d);
-            for (int i = 0; i < pf_control_count(d); ++i) {
-                pf_control_view v = pf_control_at(d, i);
-                if (v.t.id > 0) s.texts[v.t.id] = v.text;
-            }
+            seen_dialog s = read_dialog(d);
             seen.push_back(s);
             if (s.resource == DLG_NAME) pf_set_item_text(d, 500, name);
             pf_post_message(d, PF_COMMAND, ID_OK, 0);

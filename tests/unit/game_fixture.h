@@ -2,8 +2,11 @@
 // was closed with OK and every OK box is taken. Tests drive it and read back what it did.
 #pragma once
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <filesystem>
+#include <map>
 #include <string>
 #include "model/city_state.h"
 #include "platform/dialog.h"
@@ -13,6 +16,42 @@
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "shell/main_window.h"
+
+// What a modal dialog showed: its template, caption, place and the texts of its numbered controls.
+struct dialog_shown {
+    int resource = 0;
+    std::string caption;
+    pf_rect rect;
+    std::map<int, std::string> texts;
+};
+inline dialog_shown read_dialog(pf_window d) {
+    dialog_shown s;
+    s.resource = pf_dialog_resource_of(d);
+    s.caption = pf_window_text(d);
+    s.rect = pf_window_rect(d);
+    for (int i = 0; i < pf_control_count(d); ++i) {
+        pf_control_view v = pf_control_at(d, i);
+        if (v.t.id > 0) s.texts[v.t.id] = v.text;
+    }
+    return s;
+}
+
+// Writes beyond `bytes` fail (EFBIG) while it lives: a full disk, for a test run as any user.
+struct file_size_limit {
+    rlimit old;
+    void (*old_handler)(int);
+    explicit file_size_limit(rlim_t bytes) {
+        old_handler = signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit l = old;
+        l.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &l);
+    }
+    ~file_size_limit() {
+        setrlimit(RLIMIT_FSIZE, &old);
+        signal(SIGXFSZ, old_handler);
+    }
+};
 
 // A fresh, empty working directory for one test (removed afterwards).
 class temp_dir {

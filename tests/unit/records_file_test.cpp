@@ -37,22 +37,6 @@ std::vector<std::string> files_in(const std::string& dir) {
     return v;
 }
 
-// Writes beyond `bytes` fail (EFBIG) while it lives: a full disk, for a test run as any user.
-struct file_size_limit {
-    rlimit old;
-    void (*old_handler)(int);
-    explicit file_size_limit(rlim_t bytes) {
-        old_handler = signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit l = old;
-        l.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &l);
-    }
-    ~file_size_limit() {
-        setrlimit(RLIMIT_FSIZE, &old);
-        signal(SIGXFSZ, old_handler);
-    }
-};
 
 }  // namespace
 

@@ -45,22 +45,6 @@ bool has_event(const std::string& e) {
     return std::find(v.begin(), v.end(), e) != v.end();
 }
 
-// Writes beyond `bytes` fail (EFBIG) while it lives: a full disk.
-struct file_size_limit {
-    rlimit old;
-    void (*old_handler)(int);
-    explicit file_size_limit(rlim_t bytes) {
-        old_handler = signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit l = old;
-        l.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &l);
-    }
-    ~file_size_limit() {
-        setrlimit(RLIMIT_FSIZE, &old);
-        signal(SIGXFSZ, old_handler);
-    }
-};
 
 // What a top-ten dialog showed: its caption, outer rectangle and the ten rows.
 struct shown_list {
