@@ -1,6 +1,7 @@
 # The game: one static library over the platform layer, the program, the tests.
 file(GLOB TC_GAME_SOURCES CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/model/*.cpp ${CMAKE_SOURCE_DIR}/shell/*.cpp ${CMAKE_SOURCE_DIR}/construction/*.cpp
+  ${CMAKE_SOURCE_DIR}/model/*.cpp ${CMAKE_SOURCE_DIR}/shell/*.cpp ${CMAKE_SOURCE_DIR}/view/*.cpp
+  ${CMAKE_SOURCE_DIR}/construction/*.cpp
   ${CMAKE_SOURCE_DIR}/year/*.cpp ${CMAKE_SOURCE_DIR}/records/*.cpp ${CMAKE_SOURCE_DIR}/persistence/*.cpp
   ${CMAKE_SOURCE_DIR}/dialogs/*.cpp ${CMAKE_SOURCE_DIR}/resources/*.cpp)
 list(REMOVE_ITEM TC_GAME_SOURCES ${CMAKE_SOURCE_DIR}/shell/main.cpp ${CMAKE_SOURCE_DIR}/shell/batch_main.cpp)

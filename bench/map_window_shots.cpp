@@ -15,10 +15,10 @@
 #include "platform/draw.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/window.h"
-#include "shell/animation.h"
+#include "view/animation.h"
 #include "shell/main_window.h"
-#include "shell/map_view.h"
-#include "shell/scroll_window.h"
+#include "view/map_view.h"
+#include "view/scroll_window.h"
 #include "test_city.h"
 
 namespace fs = std::filesystem;

@@ -9,9 +9,9 @@
 #include "platform/headless/headless.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
-#include "shell/animation.h"
+#include "view/animation.h"
 #include "shell/main_window.h"
-#include "shell/map_view.h"
+#include "view/map_view.h"
 
 // Starts the game headless with a client area of w by h; false when the window failed.
 inline bool inicia_jogo(int w, int h) {

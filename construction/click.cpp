@@ -5,9 +5,9 @@
 #include "model/city_state.h"
 #include "model/road_walk.h"
 #include "platform/window.h"
-#include "shell/animation.h"
-#include "shell/map_view.h"
-#include "shell/status_line.h"
+#include "view/animation.h"
+#include "view/map_view.h"
+#include "view/status_line.h"
 
 bool aplica_regra(int tool, int x, int y) {
     switch (tool) {

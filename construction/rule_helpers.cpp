@@ -1,7 +1,7 @@
 // What the rules share: neighbours, the refusal, and counters that never wrap.
 #include "construction/rule_helpers.h"
 #include "model/city_state.h"
-#include "shell/messages.h"
+#include "view/messages.h"
 
 bool dentro(int x, int y) { return x >= 0 && y >= 0 && x < TAMX && y < TAMX; }
 

@@ -8,7 +8,7 @@
 #include "platform/sound.h"
 #include "platform/window.h"
 #include "resources/ids.h"
-#include "shell/messages.h"
+#include "view/messages.h"
 
 namespace {
 

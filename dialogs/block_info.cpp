@@ -1,7 +1,7 @@
 // The block information dialog: four lines on what stands on the clicked block, the sound of
 // a public building, and a decorative picture. It changes nothing in the city.
 #include "dialogs/block_info.h"
-#include "shell/text_format.h"
+#include "view/text_format.h"
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -12,8 +12,8 @@
 #include "platform/sound.h"
 #include "platform/window.h"
 #include "resources/ids.h"
-#include "shell/map_view.h"
-#include "shell/messages.h"
+#include "view/map_view.h"
+#include "view/messages.h"
 
 namespace {
 

@@ -17,11 +17,11 @@
 #include "platform/window.h"
 #include "records/top_ten.h"
 #include "resources/ids.h"
-#include "shell/animation.h"
-#include "shell/map_view.h"
-#include "shell/messages.h"
-#include "shell/scroll_window.h"
-#include "shell/status_line.h"
+#include "view/animation.h"
+#include "view/map_view.h"
+#include "view/messages.h"
+#include "view/scroll_window.h"
+#include "view/status_line.h"
 
 const char kMagicaAtual[] = "*TerraCidadela*\n";
 const char kMagicaAntiga[] = "*TerraVilarejo*\n";

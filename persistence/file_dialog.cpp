@@ -13,7 +13,7 @@
 #include "platform/dialog.h"
 #include "platform/window.h"
 #include "resources/ids.h"
-#include "shell/messages.h"
+#include "view/messages.h"
 
 namespace {
 

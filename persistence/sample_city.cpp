@@ -12,11 +12,11 @@
 #include "model/road_walk.h"
 #include "persistence/city_file.h"
 #include "platform/window.h"
-#include "shell/animation.h"
-#include "shell/map_view.h"
-#include "shell/messages.h"
-#include "shell/scroll_window.h"
-#include "shell/status_line.h"
+#include "view/animation.h"
+#include "view/map_view.h"
+#include "view/messages.h"
+#include "view/scroll_window.h"
+#include "view/status_line.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/window.h"
 #include "records/records_file.h"
 #include "resources/ids.h"
-#include "shell/messages.h"
+#include "view/messages.h"
 
 namespace {
 

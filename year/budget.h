@@ -1,6 +1,6 @@
 // The annual budget (dialog 601): the year's accounts, and the order of everything a year does.
 #pragma once
-#include "shell/text_format.h"
+#include "view/text_format.h"
 #include <cstdint>
 #include <string>
 #include "platform/types.h"

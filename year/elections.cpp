@@ -7,7 +7,7 @@
 #include "platform/window.h"
 #include "records/top_ten.h"
 #include "resources/ids.h"
-#include "shell/messages.h"
+#include "view/messages.h"
 #include "year/budget.h"
 
 namespace {

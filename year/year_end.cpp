@@ -8,8 +8,8 @@
 #include "model/tile_catalogue.h"
 #include "platform/dialog.h"
 #include "resources/ids.h"
-#include "shell/map_view.h"
-#include "shell/messages.h"
+#include "view/map_view.h"
+#include "view/messages.h"
 #include "year/budget.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 #include "map_test_city.h"
-#include "shell/animation.h"
+#include "view/animation.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "dialogs/block_info.h"
 #include "game_fixture.h"
 #include "resources/ids.h"
-#include "shell/map_view.h"
+#include "view/map_view.h"
 
 namespace {
 

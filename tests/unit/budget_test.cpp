@@ -7,8 +7,8 @@
 #include <vector>
 #include "game_fixture.h"
 #include "resources/ids.h"
-#include "shell/map_view.h"
-#include "shell/status_line.h"
+#include "view/map_view.h"
+#include "view/status_line.h"
 #include "year/budget.h"
 #include "year/year_end.h"
 

@@ -17,7 +17,7 @@
 #include "persistence/city_file.h"
 #include "records/records_file.h"
 #include "resources/ids.h"
-#include "shell/status_line.h"
+#include "view/status_line.h"
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 #include "construction/tools.h"
 #include "game_fixture.h"
 #include "resources/ids.h"
-#include "shell/status_line.h"
+#include "view/status_line.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/dialog.h"
 #include "platform/pointer.h"
 #include "resources/ids.h"
-#include "shell/status_line.h"
+#include "view/status_line.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "model/city_state.h"
 #include "model/road_walk.h"
 #include "platform/draw.h"
-#include "shell/map_view.h"
+#include "view/map_view.h"
 #include "game_fixture.h"
 
 // The colour of picture n as the test draws it (distinct from white, black, red and each other).

@@ -10,7 +10,7 @@
 #include "persistence/new_city.h"
 #include "records/records_file.h"
 #include "resources/ids.h"
-#include "shell/status_line.h"
+#include "view/status_line.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "map_test_city.h"
 #include "platform/backend.h"
 #include "platform/pointer.h"
-#include "shell/pointers.h"
+#include "view/pointers.h"
 
 namespace {
 

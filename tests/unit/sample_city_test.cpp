@@ -10,7 +10,7 @@
 #include "game_fixture.h"
 #include "persistence/city_file.h"
 #include "resources/ids.h"
-#include "shell/status_line.h"
+#include "view/status_line.h"
 
 namespace fs = std::filesystem;
 

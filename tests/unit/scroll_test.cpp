@@ -4,8 +4,8 @@
 #include "map_test_city.h"
 #include "platform/menu.h"
 #include "resources/ids.h"
-#include "shell/animation.h"
-#include "shell/scroll_window.h"
+#include "view/animation.h"
+#include "view/scroll_window.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "construction/tools.h"
 #include "game_fixture.h"
 #include "resources/ids.h"
-#include "shell/map_view.h"
+#include "view/map_view.h"
 #include "year/year_end.h"
 
 namespace {

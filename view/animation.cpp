@@ -2,12 +2,12 @@
 // along the walk list (one car every six entries) and the ship one block west along its sea
 // row. Cars and ship are drawn straight over the tiles of a 20 by 20 window of blocks and
 // wiped by redrawing the block they leave.
-#include "shell/animation.h"
+#include "view/animation.h"
 #include "model/city_state.h"
 #include "model/tile_catalogue.h"
 #include "platform/draw.h"
 #include "platform/window.h"
-#include "shell/map_view.h"
+#include "view/map_view.h"
 
 namespace {
 

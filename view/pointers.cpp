@@ -1,6 +1,6 @@
 // The pointer shape over the map follows the selected tool: one shape per tool, each loaded
 // once and kept, and the system arrow without a tool.
-#include "shell/pointers.h"
+#include "view/pointers.h"
 #include <map>
 #include "model/city_state.h"
 #include "platform/pointer.h"

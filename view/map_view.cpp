@@ -1,7 +1,7 @@
 // Drawing the map: the grid, each block's tile picture stretched into its cell, the
 // entrance arrow and the red mark, for the whole view, one block or a demolished shopping
 // center; and the redraw requests that the rest of the game uses.
-#include "shell/map_view.h"
+#include "view/map_view.h"
 #include "model/city_state.h"
 #include "model/tile_catalogue.h"
 #include "platform/draw.h"

@@ -1,5 +1,5 @@
 // The game's user messages.
-#include "shell/messages.h"
+#include "view/messages.h"
 #include "platform/message_box.h"
 #include "platform/sound.h"
 

@@ -1,9 +1,9 @@
 // The status line, formatted to the length its values need, so a cash of any size fits.
-#include "shell/status_line.h"
+#include "view/status_line.h"
 #include "model/city_state.h"
 #include "platform/menu.h"
 #include "resources/ids.h"
-#include "shell/text_format.h"
+#include "view/text_format.h"
 
 const char kStatusZero[] = "Year 0 - Popularity 0.0% - D$ 0.00 - Pop.0 - Paving Stones Credit D$ 0.00";
 

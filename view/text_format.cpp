@@ -1,5 +1,5 @@
 // Formatting into strings of the right length.
-#include "shell/text_format.h"
+#include "view/text_format.h"
 #include <cstdarg>
 #include <cstdio>
 #include <vector>

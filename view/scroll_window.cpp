@@ -1,13 +1,13 @@
 // The scroll window of a 40 by 40 city: four squares, one per quarter of the city; a click
 // on a square shows that quarter on the map.
-#include "shell/scroll_window.h"
+#include "view/scroll_window.h"
 #include "model/city_state.h"
 #include "platform/draw.h"
 #include "platform/menu.h"
 #include "platform/window.h"
 #include "resources/ids.h"
-#include "shell/animation.h"
-#include "shell/map_view.h"
+#include "view/animation.h"
+#include "view/map_view.h"
 
 namespace {
 
