@@ -1,55 +1,67 @@
 // The catalogue of tile codes as data.
 #include "model/tile_catalogue.h"
+#include "model/city_state.h"
 
 namespace {
 constexpr unsigned R = TILE_ROAD, P = TILE_POWERED, V = TILE_PAVED, H = TILE_HORIZONTAL, N = TILE_VERTICAL;
 constexpr unsigned RES = TILE_RESIDENTIAL, COM = TILE_COMMERCE, PUB = TILE_PUBLIC_LINKED, B = TILE_BUILT;
-constexpr unsigned NAT = TILE_NATURAL, ND = TILE_UNDEMOLISHABLE;
+constexpr unsigned NAT = TILE_NATURAL, ND = TILE_UNDEMOLISHABLE, AGE = TILE_AGES, TAX = TILE_PAYS_TAXES;
+constexpr unsigned HOME = TILE_RESIDENTIAL_AREA, AREA = TILE_COMMERCIAL_AREA, PUBLIC = TILE_PUBLIC;
+constexpr unsigned PAVED_ROAD = R | V | B | AGE;
+constexpr unsigned SHOPS = COM | AREA | B | AGE | TAX;   // commerce counted and taxed by this block
+constexpr unsigned SERVICE = PUB | PUBLIC | B;
 
-const tile_info catalogue[] = {
-    {100, "Clear terrain", 200, ND},
-    {101, "Non paved road", 201, R | H | B},
-    {102, "Non paved road", 202, R | N | B},
-    {103, "Paving stone road", 203, R | V | B},
-    {104, "Asphalt road", 204, R | V | H | B},
-    {105, "Asphalt road", 205, R | V | N | B},
-    {106, "Powered non paved road", 209, R | P | H | B},
-    {107, "Powered non paved road", 210, R | P | N | B},
-    {108, "Powered asphalt road", 213, R | P | V | N | B},
-    {109, "Powered asphalt road", 212, R | P | V | H | B},
-    {110, "Powered paving stone road", 211, R | P | V | B},
-    {111, "Residential Lot", 206, RES},
-    {112, "Residential area: HOUSE", 207, RES | B},
-    {113, "Residential area: BUILDING", 0, RES | B},
-    {114, "WATER PUMP", 208, B},
-    {115, "Commercial area: BANK", 217, COM | B},
-    {116, "PUBLIC SCHOOL", 218, PUB | B},
-    {117, "Commercial area: SUPERMARKET", 219, COM | B},
-    {118, "Commercial Lot", 220, 0},
-    {119, "Commercial area: SHOP", 221, COM | B},
-    {120, "Commercial area: OFFICE BUILDING", 222, COM | B},
-    {121, "Commercial area: GAS STATION", 223, COM | B},
-    {122, "Commercial area: SMALL MARKET", 224, COM | B},
-    {123, "PUBLIC PARK", 225, PUB | B},
-    {124, "POLICE DEPARTMENT", 226, PUB | B},
-    {125, "PUBLIC HOSPITAL", 227, PUB | B},
-    {126, "Lake", 228, NAT | ND},
-    {127, "Commercial area: HOTEL", 229, COM | B},
-    {128, "Commercial area: RESTAURANT", 230, COM | B},
-    {129, "Commercial area: SHOPPING CENTER", 235, COM | B},
-    {130, "Commercial area: SHOPPING CENTER", 236, B},
-    {131, "Commercial area: SHOPPING CENTER", 237, B},
-    {132, nullptr, 214, B},
-    {133, nullptr, 239, B},
-    {134, nullptr, 238, B},
-    {135, "Trees", 240, NAT},
-    {136, "NURSERY", 241, PUB | B},
-    {137, "CITY HALL", 242, PUB | B},
-    {138, "Sea", 243, NAT | ND},
-    {139, "PORT UNIT", 245, PUB | B},
-    {140, "BUS DEPOT", 246, PUB | B},
+constexpr tile_info catalogue[] = {
+    {TILE_CLEAR_TERRAIN, "Clear terrain", 200, ND, nullptr},
+    {TILE_NON_PAVED_WE, "Non paved road", 201, R | H | B, nullptr},
+    {TILE_NON_PAVED_NS, "Non paved road", 202, R | N | B, nullptr},
+    {TILE_PAVING_STONE, "Paving stone road", 203, PAVED_ROAD, nullptr},
+    {TILE_ASPHALT_WE, "Asphalt road", 204, PAVED_ROAD | H, nullptr},
+    {TILE_ASPHALT_NS, "Asphalt road", 205, PAVED_ROAD | N, nullptr},
+    {TILE_POWERED_NON_PAVED_WE, "Powered non paved road", 209, R | P | H | B, nullptr},
+    {TILE_POWERED_NON_PAVED_NS, "Powered non paved road", 210, R | P | N | B, nullptr},
+    {TILE_POWERED_ASPHALT_NS, "Powered asphalt road", 213, PAVED_ROAD | P | N, nullptr},
+    {TILE_POWERED_ASPHALT_WE, "Powered asphalt road", 212, PAVED_ROAD | P | H, nullptr},
+    {TILE_POWERED_PAVING_STONE, "Powered paving stone road", 211, PAVED_ROAD | P, nullptr},
+    {TILE_RESIDENTIAL_LOT, "Residential Lot", 206, RES, nullptr},
+    {TILE_HOUSE, "Residential area: HOUSE", 207, RES | HOME | B | AGE | TAX, nullptr},
+    {TILE_RESIDENTIAL_BUILDING, "Residential area: BUILDING", 0, RES | HOME | B | AGE | TAX, nullptr},
+    {TILE_WATER_PUMP, "WATER PUMP", 208, PUBLIC | B, &bombas},
+    {TILE_BANK, "Commercial area: BANK", 217, SHOPS, &bancos},
+    {TILE_PUBLIC_SCHOOL, "PUBLIC SCHOOL", 218, SERVICE, &escolas},
+    {TILE_SUPERMARKET, "Commercial area: SUPERMARKET", 219, SHOPS, &supers},
+    {TILE_COMMERCIAL_LOT, "Commercial Lot", 220, 0, nullptr},
+    {TILE_SHOP, "Commercial area: SHOP", 221, SHOPS, &lojas},
+    {TILE_OFFICE_BUILDING, "Commercial area: OFFICE BUILDING", 222, SHOPS, &salas},
+    {TILE_GAS_STATION, "Commercial area: GAS STATION", 223, SHOPS, &postos},
+    {TILE_SMALL_MARKET, "Commercial area: SMALL MARKET", 224, SHOPS, &armazens},
+    {TILE_PUBLIC_PARK, "PUBLIC PARK", 225, SERVICE, &pracas},
+    {TILE_POLICE_DEPARTMENT, "POLICE DEPARTMENT", 226, SERVICE, &policias},
+    {TILE_PUBLIC_HOSPITAL, "PUBLIC HOSPITAL", 227, SERVICE, &hospitais},
+    {TILE_LAKE, "Lake", 228, NAT | ND, nullptr},
+    {TILE_HOTEL, "Commercial area: HOTEL", 229, SHOPS, &hoteis},
+    {TILE_RESTAURANT, "Commercial area: RESTAURANT", 230, SHOPS, &restaurantes},
+    {TILE_SHOPPING_WEST, "Commercial area: SHOPPING CENTER", 235, SHOPS, &shoppings},
+    {TILE_SHOPPING_MIDDLE, "Commercial area: SHOPPING CENTER", 236, AREA | B | AGE, nullptr},
+    {TILE_SHOPPING_EAST, "Commercial area: SHOPPING CENTER", 237, AREA | B | AGE, nullptr},
+    {TILE_BUILDING_MIDDLE_PICTURE, nullptr, 214, B | AGE, nullptr},
+    {TILE_BUILDING_TALL_PICTURE, nullptr, 239, B | AGE, nullptr},
+    {TILE_BUILDING_LOW_PICTURE, nullptr, 238, B | AGE, nullptr},
+    {TILE_TREES, "Trees", 240, NAT, nullptr},
+    {TILE_NURSERY, "NURSERY", 241, SERVICE, &creches},
+    {TILE_CITY_HALL, "CITY HALL", 242, SERVICE, &prefeitura},
+    {TILE_SEA, "Sea", 243, NAT | ND, nullptr},
+    {TILE_PORT_UNIT, "PORT UNIT", 245, SERVICE, &portos},
+    {TILE_BUS_DEPOT, "BUS DEPOT", 246, SERVICE, &buses},
 };
 static_assert(sizeof catalogue / sizeof catalogue[0] == TILE_LAST - TILE_FIRST + 1, "one entry per code");
+
+constexpr bool in_order() {
+    for (int i = 0; i <= TILE_LAST - TILE_FIRST; ++i)
+        if (catalogue[i].code != TILE_FIRST + i) return false;
+    return true;
+}
+static_assert(in_order(), "the entry of a code is at its place");
 }  // namespace
 
 const tile_info* tile_of(int code) {
@@ -59,11 +71,11 @@ const tile_info* tile_of(int code) {
 
 int powered_code_of(int code) {
     switch (code) {
-    case 101: return 106;
-    case 102: return 107;
-    case 103: return 110;
-    case 104: return 109;
-    case 105: return 108;
+    case TILE_NON_PAVED_WE: return TILE_POWERED_NON_PAVED_WE;
+    case TILE_NON_PAVED_NS: return TILE_POWERED_NON_PAVED_NS;
+    case TILE_PAVING_STONE: return TILE_POWERED_PAVING_STONE;
+    case TILE_ASPHALT_WE: return TILE_POWERED_ASPHALT_WE;
+    case TILE_ASPHALT_NS: return TILE_POWERED_ASPHALT_NS;
     default: return code;
     }
 }

@@ -1,6 +1,9 @@
 // The city state starts as the game expects, and the random generator is the portable one.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 #include "model/city_state.h"
 #include "model/random.h"
 #include "model/tile_catalogue.h"
@@ -72,6 +75,67 @@ TEST(TileCatalogue, ClassesOfTheRules) {
     for (int c : paved) EXPECT_TRUE(tile_has(c, TILE_PAVED)) << c;
     const int powered[][2] = {{101, 106}, {102, 107}, {103, 110}, {104, 109}, {105, 108}, {106, 106}};
     for (auto& p : powered) EXPECT_EQ(powered_code_of(p[0]), p[1]) << p[0];
+}
+
+// The classes added for the rules, each against the list of codes the rules were written with.
+TEST(TileCatalogue, ClassesAgainstTheirListsOfCodes) {
+    struct {
+        unsigned cls;
+        std::vector<int> codes;
+    } cases[] = {
+        {TILE_RESIDENTIAL, {111, 112, 113}},
+        {TILE_RESIDENTIAL_AREA, {112, 113}},
+        {TILE_COMMERCE, {115, 117, 119, 120, 121, 122, 127, 128, 129}},
+        {TILE_COMMERCIAL_AREA, {115, 117, 119, 120, 121, 122, 127, 128, 129, 130, 131}},
+        {TILE_PAYS_TAXES, {112, 113, 115, 117, 119, 120, 121, 122, 127, 128, 129}},
+        {TILE_PUBLIC, {114, 116, 123, 124, 125, 136, 137, 139, 140}},
+        {TILE_NATURAL, {126, 135, 138}},
+        {TILE_UNDEMOLISHABLE, {100, 126, 138}},
+        {TILE_AGES, {103, 104, 105, 108, 109, 110, 112, 113, 115, 117, 119, 120, 121, 122, 127, 128, 129, 130,
+                     131, 132, 133, 134}},
+        {TILE_ROAD | TILE_POWERED | TILE_PAVED, {108, 109, 110}},
+        {TILE_ROAD | TILE_HORIZONTAL, {101, 104, 106, 109}},
+        {TILE_ROAD | TILE_VERTICAL, {102, 105, 107, 108}},
+    };
+    for (const auto& c : cases)
+        for (int code = TILE_FIRST; code <= TILE_LAST; ++code) {
+            bool listed = std::find(c.codes.begin(), c.codes.end(), code) != c.codes.end();
+            EXPECT_EQ(tile_has(code, c.cls), listed) << "class " << c.cls << " code " << code;
+        }
+    EXPECT_TRUE(is_powered_paved_road(TILE_POWERED_ASPHALT_NS));
+    EXPECT_FALSE(is_powered_paved_road(TILE_POWERED_NON_PAVED_WE));
+}
+
+// A damaged file may leave codes outside the catalogue in matriz: the rules count them as built
+// blocks that age, never as roads, homes, shops or services, and no counter belongs to them.
+TEST(TileCatalogue, CodesOutsideTheCatalogue) {
+    for (int code : {0, 99, 141, 255}) {
+        EXPECT_TRUE(tile_has(code, TILE_BUILT | TILE_AGES)) << code;
+        EXPECT_FALSE(is_road(code)) << code;
+        for (unsigned cls : {TILE_RESIDENTIAL, TILE_COMMERCE, TILE_COMMERCIAL_AREA, TILE_PUBLIC_LINKED,
+                             TILE_UNDEMOLISHABLE, TILE_PAYS_TAXES})
+            EXPECT_FALSE(tile_has(code, cls)) << code << " " << cls;
+        EXPECT_EQ(tile_counter(code), nullptr) << code;
+    }
+}
+
+// Each building code counts into its own counter; lots, roads and the middle and east
+// pieces of a shopping center into none.
+TEST(TileCatalogue, CountersOfTheBuildings) {
+    const std::pair<int, uint8_t*> cases[] = {
+        {TILE_WATER_PUMP, &bombas}, {TILE_BANK, &bancos}, {TILE_PUBLIC_SCHOOL, &escolas},
+        {TILE_SUPERMARKET, &supers}, {TILE_SHOP, &lojas}, {TILE_OFFICE_BUILDING, &salas},
+        {TILE_GAS_STATION, &postos}, {TILE_SMALL_MARKET, &armazens}, {TILE_PUBLIC_PARK, &pracas},
+        {TILE_POLICE_DEPARTMENT, &policias}, {TILE_PUBLIC_HOSPITAL, &hospitais}, {TILE_HOTEL, &hoteis},
+        {TILE_RESTAURANT, &restaurantes}, {TILE_SHOPPING_WEST, &shoppings}, {TILE_NURSERY, &creches},
+        {TILE_CITY_HALL, &prefeitura}, {TILE_PORT_UNIT, &portos}, {TILE_BUS_DEPOT, &buses},
+    };
+    for (int code = TILE_FIRST; code <= TILE_LAST; ++code) {
+        uint8_t* expected = nullptr;
+        for (const auto& c : cases)
+            if (c.first == code) expected = c.second;
+        EXPECT_EQ(tile_counter(code), expected) << code;
+    }
 }
 
 TEST(Random, IsThePortableGeneratorOfTheCStandard) {
