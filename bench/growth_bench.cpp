@@ -1,11 +1,10 @@
-// The year's scans over a full 40 by 40 city: re-rating, ageing and growth of every lot, from
-// the same starting city each time.
+// A year of a full 40 by 40 city (walk, re-rating, accounts, ageing and growth of every lot),
+// and the growth scan alone, from the same starting city each time.
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include "model/city_state.h"
 #include "model/random.h"
-#include "model/road_walk.h"
-#include "year/ageing.h"
+#include "year/budget.h"
 #include "year/growth.h"
 
 namespace {
@@ -13,7 +12,9 @@ namespace {
 struct cidade {
     uint8_t matriz_[GRADE][GRADE], pop_[GRADE][GRADE], vida_[GRADE][GRADE], andares_[GRADE][GRADE];
     float taxas_[GRADE][GRADE];
-    int16_t populacao_;
+    int16_t populacao_, ano_;
+    uint8_t ano_mandato_;
+    float dinheiro_;
     uint8_t contadores[9];
 };
 
@@ -27,6 +28,9 @@ void guarda(cidade& c) {
     std::memcpy(c.andares_, andares, sizeof andares);
     std::memcpy(c.taxas_, taxas, sizeof taxas);
     c.populacao_ = populacao;
+    c.ano_ = ano;
+    c.ano_mandato_ = ano_mandato;
+    c.dinheiro_ = dinheiro;
     for (int i = 0; i < 9; ++i) c.contadores[i] = *comercio[i];
 }
 
@@ -37,6 +41,9 @@ void restaura(const cidade& c) {
     std::memcpy(andares, c.andares_, sizeof andares);
     std::memcpy(taxas, c.taxas_, sizeof taxas);
     populacao = c.populacao_;
+    ano = c.ano_;
+    ano_mandato = c.ano_mandato_;
+    dinheiro = c.dinheiro_;
     for (int i = 0; i < 9; ++i) *comercio[i] = c.contadores[i];
 }
 
@@ -61,13 +68,8 @@ const cidade& cidade_crescida() {
             }
         }
     estx = esty = 0;
-    refaz_percurso();
     aleatorio_semente(1);
-    for (int ano_ = 0; ano_ < 10; ++ano_) {
-        reavalia_construcoes();
-        envelhece();
-        cresce_lotes();
-    }
+    for (int i = 0; i < 10; ++i) fecha_ano();
     guarda(c);
     pronta = true;
     return c;
@@ -77,9 +79,7 @@ void BM_YearScans40(benchmark::State& state) {
     const cidade& c = cidade_crescida();
     for (auto _ : state) {
         restaura(c);
-        reavalia_construcoes();
-        envelhece();
-        cresce_lotes();
+        fecha_ano();
         benchmark::DoNotOptimize(populacao);
     }
     state.SetItemsProcessed(state.iterations() * 1600);

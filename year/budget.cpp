@@ -56,6 +56,7 @@ std::string valor(float v) { return texto_formatado("%.2f", v == 0.0f ? 0.0 : do
 
 contas_do_ano faz_contas() {
     contas_do_ano c{};
+    c.antes = dinheiro;
 
     // Debts pay 10% a year; cash in hand earns nothing.
     if (dinheiro < 0.0f) {
@@ -98,6 +99,22 @@ contas_do_ano faz_contas() {
             dinheiro = float(double(dinheiro) + imposto);
             c.impostos = float(double(c.impostos) + imposto);
         }
+    c.agora = dinheiro;
+    return c;
+}
+
+contas_do_ano fecha_ano() {
+    const float antes = dinheiro;
+    // A year never wraps: a damaged file's 255 years of mandate still end in an election
+    // now, and the last year a 16-bit count can hold stays the score.
+    if (ano < INT16_MAX) ++ano;
+    if (ano_mandato < UINT8_MAX) ++ano_mandato;
+    refaz_percurso();
+    reavalia_construcoes();
+    contas_do_ano c = faz_contas();
+    c.antes = antes;
+    envelhece();
+    cresce_lotes();
     return c;
 }
 
@@ -106,24 +123,16 @@ bool PROCDLGORCAMENTO(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
     case PF_INITDIALOG: {
         pf_move_window(dlg, (pf_screen_width() - 370) / 2, (pf_screen_height() - 268) / 2, 370, 268);
         pf_set_topmost(dlg);
-        pf_set_item_text(dlg, ID_ANTES, valor(dinheiro));
-        // A year never wraps: a damaged file's 255 years of mandate still end in an election
-        // now, and the last year a 16-bit count can hold stays the score.
-        if (ano < INT16_MAX) ++ano;
-        if (ano_mandato < UINT8_MAX) ++ano_mandato;
         para_trafego();
-        refaz_percurso();
-        reavalia_construcoes();
-        contas_do_ano c = faz_contas();
+        const contas_do_ano c = fecha_ano();
+        pf_set_item_text(dlg, ID_ANTES, valor(c.antes));
         pf_set_item_text(dlg, ID_JUROS, valor(c.juros));
         pf_set_item_text(dlg, ID_IMPOSTOS, valor(c.impostos));
-        pf_set_item_text(dlg, ID_AGORA, valor(dinheiro));
+        pf_set_item_text(dlg, ID_AGORA, valor(c.agora));
         pf_set_item_text(dlg, ID_FOLHA, valor(c.folha));
         pf_set_item_text(dlg, ID_BOMBAS, valor(c.manut_bomba));
         pf_set_item_text(dlg, ID_DESPESAS, valor(c.despesas));
         pf_set_item_text(dlg, ID_ENERGIA, valor(c.manut_energia));
-        envelhece();
-        cresce_lotes();
         return true;
     }
     case PF_COMMAND:

@@ -329,6 +329,52 @@ TEST_F(Budget, ReRatingComesBeforeTheTaxesAgeingAndGrowthAfter) {
     EXPECT_NE(matriz[6][1], 111);
 }
 
+// The year runs without its dialog: fecha_ano does the whole year in its order (counts, walk,
+// re-rating, accounts, ageing, growth) and returns what the dialog shows, and it shows nothing,
+// touches no timer and leaves the popularity and the election to the dialog's closing.
+TEST_F(Budget, TheYearRunsWithoutItsDialogAndReturnsTheAccounts) {
+    for (int x = 0; x < 10; ++x) matriz[x][0] = 109;
+    estx = esty = 0;
+    bombas = 2;
+    bomba_nova = 1;
+    dinheiro = -100.0f;
+    ano = 3;
+    ano_mandato = 3;
+    popularidade = 12.0f;
+    matriz[5][5] = 112;   // cut off from the roads: abandoned before the taxes
+    pop[5][5] = 4;
+    taxas[5][5] = 0.75f;
+    vida_util[5][5] = 20;
+    matriz[2][1] = 112;   // on the road at the end of its life: pays, then its lot grows again
+    pop[2][1] = 2;
+    taxas[2][1] = 0.30f;
+    vida_util[2][1] = 1;
+    matriz[6][1] = 111;   // a lot beside powered asphalt: grows, pays from the next year
+    populacao = 6;
+    pf_set_timer(hmae, 1, 750);
+    hl_clear_events();
+
+    const contas_do_ano c = fecha_ano();
+
+    EXPECT_EQ(ano, 4);
+    EXPECT_EQ(ano_mandato, 4);
+    EXPECT_EQ(ult_ordem, 10);   // the walk was rebuilt from the entrance
+    EXPECT_EQ(matriz[5][5], 111);
+    EXPECT_NE(matriz[2][1], 111);
+    EXPECT_GE(vida_util[2][1], 10);
+    EXPECT_NE(matriz[6][1], 111);
+    // Built: 10 roads, 1 house left before the accounts; one pump paid, ten powered blocks.
+    expect_lines(c, {-10.0f, -16.5f, -5.0f, -10.0f, float(-2 * 0.35), 1.5f});
+    EXPECT_FLOAT_EQ(c.antes, -100.0f);
+    EXPECT_FLOAT_EQ(c.agora, -100.0f - 10 - 16.5f - 5 - 10 - float(2 * 0.35) + 1.5f);
+    EXPECT_FLOAT_EQ(c.agora, dinheiro);   // ageing and growth spend nothing
+    EXPECT_EQ(bomba_nova, 0);
+    EXPECT_FLOAT_EQ(popularidade, 12.0f);
+    EXPECT_TRUE(pf_timer_running(hmae, 1));
+    EXPECT_TRUE(hl_events().empty());
+    EXPECT_TRUE(seen.empty());
+}
+
 // At the fourth year of a mandate the election opens over the budget when the player
 // confirms it; the budget closes after it.
 TEST_F(Budget, TheElectionOpensOverTheBudgetAtTheEndOfAMandate) {

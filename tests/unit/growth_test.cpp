@@ -6,7 +6,7 @@
 #include "model/city_state.h"
 #include "model/random.h"
 #include "model/road_walk.h"
-#include "year/ageing.h"
+#include "year/budget.h"
 #include "year/growth.h"
 
 namespace {
@@ -662,10 +662,7 @@ TEST(GrowthScan, CountsKeptStepByStepMatchTheGridOverManyYears) {
     aleatorio_semente(2024);
     int maior = 0;
     for (int ano_ = 1; ano_ <= 40; ++ano_) {
-        refaz_percurso();
-        reavalia_construcoes();
-        envelhece();
-        cresce_lotes();
+        fecha_ano();
         int soma = 0, contagem[141] = {};
         for (int x = 0; x < 20; ++x)
             for (int y = 0; y < 20; ++y) {
