@@ -28,6 +28,11 @@ extern uint8_t mar;                      // "Coastal City" option for the next n
 extern uint8_t nivel;                    // difficulty: 0 beginner, 1 standard, 2 advanced
 extern int16_t estx, esty;               // city entrance block, -1 -1 when none
 
+// The side of the city in blocks: TAMX, never past the grid.
+inline int lado_cidade() { return TAMX < GRADE ? TAMX : GRADE; }
+// True when block (x, y) belongs to the city.
+inline bool na_cidade(int x, int y) { return x >= 0 && y >= 0 && x < lado_cidade() && y < lado_cidade(); }
+
 // ---- Money, all in D$.
 extern float dinheiro;                   // cash; may be negative
 extern float credito;                    // paving stones credit

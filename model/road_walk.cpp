@@ -18,8 +18,6 @@ struct passo {
 
 passo pilha[GRADE * GRADE];
 
-bool na_cidade(int x, int y) { return x >= 0 && y >= 0 && x < TAMX && y < TAMX && x < GRADE && y < GRADE; }
-
 // Steps 1 to 3 of a visit: mark, list, and mark the neighbours inside the city.
 void visita(int x, int y) {
     perc[x][y] = 1;
@@ -27,13 +25,15 @@ void visita(int x, int y) {
         ordem[ult_ordem] = bloco_xy{uint8_t(x), uint8_t(y)};
         ++ult_ordem;
     }
-    if (x + 1 < TAMX) estrada[x + 1][y] = 1;
+    if (x + 1 < lado_cidade()) estrada[x + 1][y] = 1;
     if (x >= 1) estrada[x - 1][y] = 1;
-    if (y + 1 < TAMX) estrada[x][y + 1] = 1;
+    if (y + 1 < lado_cidade()) estrada[x][y + 1] = 1;
     if (y >= 1) estrada[x][y - 1] = 1;
 }
 
 }  // namespace
+
+bool estrada_em(int x, int y) { return na_cidade(x, y) && is_road(matriz[x][y]); }
 
 void perc_estrada(int16_t x, int16_t y) {
     if (!na_cidade(x, y) || perc[x][y]) return;
@@ -50,7 +50,7 @@ void perc_estrada(int16_t x, int16_t y) {
         }
         int d = p.proximo++;
         int nx = p.x + dx[d], ny = p.y + dy[d];
-        if (!na_cidade(nx, ny) || !is_road(matriz[nx][ny]) || perc[nx][ny]) continue;
+        if (!estrada_em(nx, ny) || perc[nx][ny]) continue;
         // Every block enters the stack once (perc is set first), so 1600 frames always suffice.
         visita(nx, ny);
         pilha[topo++] = passo{int16_t(nx), int16_t(ny), 0};
@@ -59,8 +59,8 @@ void perc_estrada(int16_t x, int16_t y) {
 
 void refaz_percurso() {
     ult_ordem = 0;
-    for (int x = 0; x < TAMX && x < GRADE; ++x)
-        for (int y = 0; y < TAMX && y < GRADE; ++y) {
+    for (int x = 0, n = lado_cidade(); x < n; ++x)
+        for (int y = 0; y < n; ++y) {
             perc[x][y] = 0;
             estrada[x][y] = 0;
         }

@@ -6,3 +6,5 @@
 void perc_estrada(int16_t x, int16_t y);
 // Recomputes the whole walk from the entrance (nothing is walked without one).
 void refaz_percurso();
+// True when block (x, y) belongs to the city and is a road.
+bool estrada_em(int x, int y);

@@ -4,6 +4,7 @@
 // wiped by redrawing the block they leave.
 #include "view/animation.h"
 #include "model/city_state.h"
+#include "model/road_walk.h"
 #include "model/tile_catalogue.h"
 #include "platform/draw.h"
 #include "platform/window.h"
@@ -17,15 +18,13 @@ enum { TIMER_TRAFEGO = 1, PERIODO_TRAFEGO = 750, JANELA = 20, INTERVALO_CARROS =
 struct janela_anim {
     int coluna, linha;
     bool contem(int x, int y) const {
-        return x >= coluna && x < coluna + JANELA && y >= linha && y < linha + JANELA && x < TAMX && y < TAMX;
+        return x >= coluna && x < coluna + JANELA && y >= linha && y < linha + JANELA && na_cidade(x, y);
     }
 };
 
 janela_anim janela_atual() {
     return janela_anim{(pos_scroll == 2 || pos_scroll == 4) ? 20 : 0, (pos_scroll == 3 || pos_scroll == 4) ? 20 : 0};
 }
-
-bool estrada_em(int x, int y) { return x >= 0 && y >= 0 && x < TAMX && y < TAMX && is_road(matriz[x][y]); }
 
 struct contextos {
     pf_dc dc = 0, mem = 0;
@@ -71,19 +70,14 @@ void avanca_fase() {
 }  // namespace
 
 pf_picture carro_do_bloco(int x, int y, pf_picture anterior) {
-    switch (matriz[x][y]) {
-    case 101: case 104: case 106: case 109:
-        return hcarroh;
-    case 102: case 105: case 107: case 108:
-        return hcarrov;
-    case 103: case 110: {
-        bool leste_oeste = estrada_em(x - 1, y) || estrada_em(x + 1, y);
-        bool norte_sul = estrada_em(x, y + 1) || estrada_em(x, y - 1);
-        return leste_oeste && !norte_sul ? hcarroh : hcarrov;
-    }
-    default:
-        return anterior;
-    }
+    const int code = matriz[x][y];
+    if (!is_road(code)) return anterior;
+    if (tile_has(code, TILE_HORIZONTAL)) return hcarroh;
+    if (tile_has(code, TILE_VERTICAL)) return hcarrov;
+    // Paving stones have no direction: the cars follow the roads beside them.
+    bool leste_oeste = estrada_em(x - 1, y) || estrada_em(x + 1, y);
+    bool norte_sul = estrada_em(x, y + 1) || estrada_em(x, y - 1);
+    return leste_oeste && !norte_sul ? hcarroh : hcarrov;
 }
 
 int linha_do_navio(int tamanho) {

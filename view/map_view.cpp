@@ -12,8 +12,6 @@ namespace {
 
 enum { PIC_ARROW_SOUTH = 231, PIC_ARROW_EAST = 232 };
 
-bool na_cidade(int x, int y) { return x >= 0 && y >= 0 && x < TAMX && y < TAMX && x < GRADE && y < GRADE; }
-
 // Keeps the picture just loaded in obj and releases the one it replaces.
 void guarda_obj(pf_picture p) {
     if (!p) return;
@@ -107,9 +105,9 @@ pf_picture retbmp(int code) {
 
 int codigo_da_figura(int x, int y) {
     int code = matriz[x][y];
-    if (code != 113) return code;
+    if (code != TILE_RESIDENTIAL_BUILDING) return code;
     int n = andares[x][y];
-    return n < 6 ? 134 : n <= 8 ? 132 : 133;
+    return n < 6 ? TILE_BUILDING_LOW_PICTURE : n <= 8 ? TILE_BUILDING_MIDDLE_PICTURE : TILE_BUILDING_TALL_PICTURE;
 }
 
 vista_mapa vista_atual() {
