@@ -10,7 +10,6 @@
 #include <vector>
 #include "model/city_state.h"
 #include "model/random.h"
-#include "platform/backend.h"
 #include "platform/dialog.h"
 #include "platform/draw.h"
 #include "platform/headless/headless.h"
@@ -297,8 +296,9 @@ struct batch_run {
             if (w.size() < 2) fail("set needs a control");
             int id = number(w[1]);
             pf_window d = dialog_target(id);
-            pf_core_item_typed(d, id, text_after(l, 2));
-            pf_post_message(d, PF_COMMAND, uintptr_t(id), PF_NOTIFY_EDITCHANGE);
+            // OK and Cancel without a control of their own take the notification alone.
+            if (!hl_type_text(d, id, text_after(l, 2)))
+                pf_post_message(d, PF_COMMAND, uintptr_t(id), PF_NOTIFY_EDITCHANGE);
         } else if (c == "list") {
             need(w, 2);
             int id = number(w[1]);
@@ -309,9 +309,7 @@ struct batch_run {
             if (w.size() < 3) fail(c + " needs a list and an item");
             int id = number(w[1]);
             pf_window d = dialog_target(id);
-            int index = list_index(d, id, text_after(l, 2));
-            pf_core_item_selected(d, id, index);
-            pf_post_message(d, PF_COMMAND, uintptr_t(id), c == "select" ? PF_NOTIFY_SELCHANGE : PF_NOTIFY_DBLCLK);
+            hl_select(d, id, list_index(d, id, text_after(l, 2)), c == "dblclick");
         } else if (c == "answer") {
             fail("no message box is open");
         } else {
@@ -322,7 +320,7 @@ struct batch_run {
     // Called by the headless loop whenever the game waits for input.
     bool idle() {
         if (wait_until >= 0) {
-            int64_t next = pf_next_timer_due();
+            int64_t next = hl_next_timer_due();
             if (next >= 0 && next <= wait_until) {
                 hl_set_clock(next);
                 return true;

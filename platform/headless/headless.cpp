@@ -1,10 +1,11 @@
 // The in-memory backend: nothing is shown, everything is kept so it can be read back.
 #include "platform/headless/headless.h"
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <set>
 #include <memory>
+#include <set>
 #include "platform/backend.h"
 #include "platform/dialog.h"
 #include "platform/internal.h"
@@ -24,6 +25,7 @@ struct headless_backend : pf_backend {
     std::deque<int> queued_answers;
     std::vector<std::string> documents;
     std::set<int> failing_dialogs;
+    std::function<void(pf_pointer)> pointer_hook;
 
     void event(const std::string& line) {
         events.push_back(line);
@@ -59,7 +61,9 @@ struct headless_backend : pf_backend {
         event("dialog " + std::to_string(pf_dialog_resource_of(dlg)) + " " + hl_quote(pf_window_text(dlg)));
     }
     void dialog_closed(pf_window, int resource) override { event("closed " + std::to_string(resource)); }
-    void set_pointer(pf_pointer) override {}
+    void set_pointer(pf_pointer p) override {
+        if (pointer_hook) pointer_hook(p);
+    }
     bool play_sound(const std::string& file) override {
         event("sound " + file);
         return true;
@@ -173,6 +177,32 @@ void hl_fail_dialog(int resource, bool fail) {
         g_hl->failing_dialogs.insert(resource);
     else
         g_hl->failing_dialogs.erase(resource);
+}
+
+bool hl_type_text(pf_window dlg, int id, const std::string& text) {
+    if (!pf_has_item(dlg, id)) return false;
+    pf_core_item_typed(dlg, id, text);
+    pf_post_message(dlg, PF_COMMAND, uintptr_t(id), PF_NOTIFY_EDITCHANGE);
+    return true;
+}
+
+bool hl_select(pf_window dlg, int id, int index, bool twice) {
+    if (!pf_has_item(dlg, id) || index < 0 || index >= int(pf_list_items(dlg, id).size())) return false;
+    pf_core_item_selected(dlg, id, index);
+    pf_post_message(dlg, PF_COMMAND, uintptr_t(id), twice ? PF_NOTIFY_DBLCLK : PF_NOTIFY_SELCHANGE);
+    return true;
+}
+
+bool hl_select(pf_window dlg, int id, const std::string& item, bool twice) {
+    const std::vector<std::string> items = pf_list_items(dlg, id);
+    auto it = std::find(items.begin(), items.end(), item);
+    return it != items.end() && hl_select(dlg, id, int(it - items.begin()), twice);
+}
+
+int64_t hl_next_timer_due() { return pf_next_timer_due(); }
+
+void hl_set_pointer_hook(std::function<void(pf_pointer)> hook) {
+    if (g_hl) g_hl->pointer_hook = std::move(hook);
 }
 
 void hl_resize_client(uint32_t window, int width, int height) {

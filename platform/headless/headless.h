@@ -51,6 +51,24 @@ void hl_queue_answer(int answer);
 // system short of resources would.
 void hl_fail_dialog(int resource, bool fail = true);
 
+// The player's hand inside a dialog, with the notification a real control would send.
+// Types TEXT into control ID of DLG, replacing its text, and tells the dialog
+// (PF_NOTIFY_EDITCHANGE). False, and nothing happens, when DLG has no control ID.
+bool hl_type_text(pf_window dlg, int id, const std::string& text);
+// Clicks (or, with `twice`, double-clicks) item INDEX of list or combo box ID of DLG: the
+// selection moves there and the dialog is told (PF_NOTIFY_SELCHANGE or PF_NOTIFY_DBLCLK).
+// False, and nothing happens, when there is no such control or item.
+bool hl_select(pf_window dlg, int id, int index, bool twice = false);
+// The same for the first item whose text is ITEM.
+bool hl_select(pf_window dlg, int id, const std::string& item, bool twice = false);
+
+// When the next timer is due on the virtual clock, -1 when none runs (a script's wait steps
+// from one to the next).
+int64_t hl_next_timer_due();
+
+// Called with every pointer shape the game sets, at the moment it sets it (nullptr: none).
+void hl_set_pointer_hook(std::function<void(pf_pointer)> hook);
+
 // Window sizes.
 void hl_resize_client(uint32_t window, int width, int height);
 void hl_minimize(uint32_t window);

@@ -19,7 +19,6 @@
 #include "model/random.h"
 #include "persistence/city_file.h"
 #include "persistence/file_dialog.h"
-#include "platform/backend.h"
 #include "resources/ids.h"
 
 namespace fs = std::filesystem;
@@ -93,24 +92,19 @@ struct FileDialog : game_fixture {
     }
     void type(const std::string& text) {
         steps.push_back([text](pf_window d) {
-            pf_core_item_typed(d, ID_FILE_NAME, text);
-            pf_post_message(d, PF_COMMAND, ID_FILE_NAME, PF_NOTIFY_EDITCHANGE);
+            EXPECT_TRUE(hl_type_text(d, ID_FILE_NAME, text));
         });
     }
     void press(int id) {
         steps.push_back([id](pf_window d) { pf_press_item(d, id); });
     }
-    void pick(int list, const std::string& item, int how) {
-        steps.push_back([list, item, how](pf_window d) {
-            std::vector<std::string> items = pf_list_items(d, list);
-            auto it = std::find(items.begin(), items.end(), item);
-            ASSERT_NE(it, items.end()) << item;
-            pf_core_item_selected(d, list, int(it - items.begin()));
-            pf_post_message(d, PF_COMMAND, uintptr_t(list), how);
+    void pick(int list, const std::string& item, bool twice) {
+        steps.push_back([list, item, twice](pf_window d) {
+            EXPECT_TRUE(hl_select(d, list, item, twice)) << item;
         });
     }
-    void select(int list, const std::string& item) { pick(list, item, PF_NOTIFY_SELCHANGE); }
-    void dblclick(int list, const std::string& item) { pick(list, item, PF_NOTIFY_DBLCLK); }
+    void select(int list, const std::string& item) { pick(list, item, false); }
+    void dblclick(int list, const std::string& item) { pick(list, item, true); }
     void save_as(const std::string& name) {
         type(name);
         press(ID_OK);

@@ -286,3 +286,72 @@ TEST_F(Platform, ReturnPressesOkWhenTheDialogHasNoDefaultButton) {
     EXPECT_EQ(pf_dialog_box(901, win, small_proc), 10);
     hl_set_idle_hook(nullptr);
 }
+
+// What the player does inside a dialog changes the control and sends the dialog the
+// notification a real control would; a control or item that is not there takes nothing and
+// tells nothing.
+TEST_F(Platform, TypingAndSelectingInADialogNotifyIt) {
+    pf_register_dialog(900, &small_dialog);
+    g_dlg.clear();
+    std::vector<std::string> text, selected;
+    std::vector<bool> refused;
+    int step = 0;
+    hl_set_idle_hook([&] {
+        pf_window d = pf_modal_window();
+        if (!d) return false;
+        switch (step++) {
+        case 0:
+            EXPECT_TRUE(hl_type_text(d, 500, "abc"));
+            break;
+        case 1:
+            text.push_back(pf_item_text(d, 500));
+            EXPECT_TRUE(hl_select(d, 501, "fig"));
+            break;
+        case 2:
+            selected.push_back(pf_list_text(d, 501, pf_list_selection(d, 501)));
+            EXPECT_TRUE(hl_select(d, 501, 2, true));
+            break;
+        case 3:
+            selected.push_back(pf_list_text(d, 501, pf_list_selection(d, 501)));
+            refused = {hl_type_text(d, 77, "x"), hl_select(d, 501, "kiwi"), hl_select(d, 501, 3),
+                       hl_select(d, 501, -1), hl_select(d, 77, 0), hl_select(d, 500, "abc")};
+            break;
+        default:
+            selected.push_back(pf_list_text(d, 501, pf_list_selection(d, 501)));
+            pf_press_item(d, 1);
+        }
+        return true;
+    });
+    EXPECT_EQ(pf_dialog_box(900, win, small_proc), 10);
+    hl_set_idle_hook(nullptr);
+    EXPECT_EQ(text, std::vector<std::string>{"abc"});
+    EXPECT_EQ(selected, (std::vector<std::string>{"fig", "pear", "pear"}));
+    EXPECT_EQ(refused, std::vector<bool>(6, false));
+    const std::string edit = "500/" + std::to_string(PF_NOTIFY_EDITCHANGE);
+    const std::string click = "501/" + std::to_string(PF_NOTIFY_SELCHANGE);
+    const std::string twice = "501/" + std::to_string(PF_NOTIFY_DBLCLK);
+    EXPECT_EQ(g_dlg, (std::vector<std::string>{edit, click, twice, "1/" + std::to_string(PF_NOTIFY_MENU)}));
+}
+
+// A script's wait steps from one due timer to the next; the pointer hook sees every shape set,
+// in order, until it is taken away.
+TEST_F(Platform, NextTimerDueAndThePointerHook) {
+    EXPECT_EQ(hl_next_timer_due(), -1);
+    pf_set_timer(win, 1, 750);
+    pf_set_timer(win, 2, 100);
+    EXPECT_EQ(hl_next_timer_due(), 100);
+    hl_advance(150);
+    EXPECT_EQ(hl_next_timer_due(), 200);
+    pf_kill_timer(win, 2);
+    EXPECT_EQ(hl_next_timer_due(), 750);
+
+    std::vector<pf_pointer> seen;
+    hl_set_pointer_hook([&](pf_pointer p) { seen.push_back(p); });
+    pf_pointer arrow = pf_system_pointer(PF_POINTER_ARROW);
+    pf_pointer wait = pf_system_pointer(PF_POINTER_HOURGLASS);
+    pf_set_pointer(wait);
+    pf_set_pointer(arrow);
+    hl_set_pointer_hook(nullptr);
+    pf_set_pointer(wait);
+    EXPECT_EQ(seen, (std::vector<pf_pointer>{wait, arrow}));
+}

@@ -2,47 +2,24 @@
 #include <gtest/gtest.h>
 #include <vector>
 #include "map_test_city.h"
-#include "platform/backend.h"
+#include "platform/headless/headless.h"
 #include "platform/pointer.h"
 #include "view/pointers.h"
 
 namespace {
 
-// The headless backend, with every pointer the game shows written down.
-struct backend_espiao : pf_backend {
-    pf_backend* b;
+// Every pointer the game shows, with the main window's pixel (px, py) at each change.
+struct pointer_log {
     std::vector<pf_pointer> formas;
-    std::vector<uint32_t> no_ponto;   // the pixel (px, py) of the main window at each change
+    std::vector<uint32_t> no_ponto;
     int px = 0, py = 0;
-    explicit backend_espiao(pf_backend* real) : b(real) {}
-    const char* name() const override { return b->name(); }
-    int64_t now_ms() override { return b->now_ms(); }
-    bool wait_events(int64_t d) override { return b->wait_events(d); }
-    int screen_width() override { return b->screen_width(); }
-    int screen_height() override { return b->screen_height(); }
-    void window_created(pf_window w) override { b->window_created(w); }
-    void window_destroyed(pf_window w) override { b->window_destroyed(w); }
-    void window_shown(pf_window w, int m) override { b->window_shown(w, m); }
-    void window_moved(pf_window w) override { b->window_moved(w); }
-    void window_text_changed(pf_window w) override { b->window_text_changed(w); }
-    void window_activated(pf_window w) override { b->window_activated(w); }
-    void present(pf_window w, const pf_rect& r) override { b->present(w, r); }
-    void menu_changed(pf_window w) override { b->menu_changed(w); }
-    void control_changed(pf_window d, int id) override { b->control_changed(d, id); }
-    bool dialog_can_open(int r) override { return b->dialog_can_open(r); }
-    void dialog_opened(pf_window d) override { b->dialog_opened(d); }
-    void dialog_closed(pf_window d, int r) override { b->dialog_closed(d, r); }
-    void set_pointer(pf_pointer p) override {
-        formas.push_back(p);
-        no_ponto.push_back(pf_framebuffer(hmae)->at(px, py));
-        b->set_pointer(p);
+    void watch() {
+        hl_set_pointer_hook([this](pf_pointer p) {
+            formas.push_back(p);
+            no_ponto.push_back(pf_framebuffer(hmae)->at(px, py));
+        });
     }
-    bool play_sound(const std::string& f) override { return b->play_sound(f); }
-    void stop_sound() override { b->stop_sound(); }
-    void message_box_opened(int box, pf_window o, const std::string& t, const std::string& c, unsigned f) override {
-        b->message_box_opened(box, o, t, c, f);
-    }
-    bool open_document(const std::string& p) override { return b->open_document(p); }
+    ~pointer_log() { hl_set_pointer_hook(nullptr); }
 };
 
 struct Pointer : map_fixture {
@@ -107,15 +84,14 @@ TEST_F(Pointer, AWholeRedrawShowsTheHourglassWhileItDrawsTheTiles) {
     mostra();
     construtor = 422;
     move();
-    backend_espiao espiao(pf_backend_now());
+    pointer_log espiao;
     espiao.px = esq(4) + 50;
     espiao.py = topo(4) + 37;
-    pf_set_backend(&espiao);
+    espiao.watch();
     redesenha_bloco(2, 2);
     EXPECT_TRUE(espiao.formas.empty());
     for (int x = 0; x < 5; ++x) matriz[x][4] = 116;
     redesenha_mapa();
-    pf_set_backend(espiao.b);
     ASSERT_EQ(2u, espiao.formas.size());
     EXPECT_EQ(-PF_POINTER_HOURGLASS, pf_pointer_resource(espiao.formas[0]));
     EXPECT_EQ(-PF_POINTER_ARROW, pf_pointer_resource(espiao.formas[1]));

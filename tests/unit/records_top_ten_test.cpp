@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 #include "game_fixture.h"
-#include "platform/backend.h"
 #include "records/records_file.h"
 #include "records/top_ten.h"
 #include "resources/ids.h"
@@ -93,7 +92,7 @@ struct TopTen : game_fixture {
     void then_name(const std::string& name, int button) {
         steps.push_back([this, name, button](pf_window d) {
             name_rects.push_back(pf_window_rect(d));
-            pf_core_item_typed(d, 500, name);
+            hl_type_text(d, 500, name);
             pf_press_item(d, button);
         });
     }
@@ -280,7 +279,7 @@ TEST_F(TopTen, ARecordThatCannotBeWrittenKeepsTheOldList) {
     std::unique_ptr<file_size_limit> full;
     steps.push_back([&](pf_window d) {
         full.reset(new file_size_limit(100));
-        pf_core_item_typed(d, 500, "Lost");
+        hl_type_text(d, 500, "Lost");
         pf_press_item(d, ID_OK);
     });
     then_list(ID_OK, [&] { full.reset(); });
