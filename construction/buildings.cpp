@@ -10,8 +10,7 @@ namespace {
 
 struct edificio {
     int tool;
-    int tile;
-    uint8_t* contador;        // the city hall has a 0/1 flag instead
+    tile_code tile;           // its counter is the catalogue's (the city hall's is a 0/1 flag)
     float preco;              // D$
     const char* som;
     uint8_t* falta;           // shortage flag cleared by a new building, or nullptr
@@ -21,28 +20,28 @@ struct edificio {
 };
 
 const edificio edificios[] = {
-    {407, 114, &bombas, 20.0f, "agua.wav", nullptr, "Build water pumps on empty areas.",
+    {407, TILE_WATER_PUMP, 20.0f, "agua.wav", nullptr, "Build water pumps on empty areas.",
      "Build water pumps on some lake's edge.", "water pumps"},
-    {422, 116, &escolas, 200.0f, "escola.wav", &falta_escola, "Build schools on empty areas.",
+    {422, TILE_PUBLIC_SCHOOL, 200.0f, "escola.wav", &falta_escola, "Build schools on empty areas.",
      "Build schools next to a paved road with power lines.", "schools"},
-    {424, 123, &pracas, 50.0f, "praca.wav", &falta_praca, "Build parks on empty areas.",
+    {424, TILE_PUBLIC_PARK, 50.0f, "praca.wav", &falta_praca, "Build parks on empty areas.",
      "Build parks next to a paved road with power lines.", "parks"},
-    {431, 136, &creches, 100.0f, "praca.wav", &falta_creche, "Build nurseries on empty areas.",
+    {431, TILE_NURSERY, 100.0f, "praca.wav", &falta_creche, "Build nurseries on empty areas.",
      "Build nurseries next to a paved road with power lines.", "nurseries"},
-    {432, 137, &prefeitura, 250.0f, "praca.wav", nullptr, "Build the City Hall on a empty area.",
+    {432, TILE_CITY_HALL, 250.0f, "praca.wav", nullptr, "Build the City Hall on a empty area.",
      "Build the City Hall next to a paved road with power lines.", nullptr},
-    {425, 124, &policias, 350.0f, "policia.wav", &falta_policia, "Build police departments on empty areas.",
+    {425, TILE_POLICE_DEPARTMENT, 350.0f, "policia.wav", &falta_policia, "Build police departments on empty areas.",
      "Build police departments next to a paved road with power lines.", "police departments"},
-    {426, 125, &hospitais, 500.0f, "hospital.wav", &falta_hospital, "Build hospitals on empty areas.",
+    {426, TILE_PUBLIC_HOSPITAL, 500.0f, "hospital.wav", &falta_hospital, "Build hospitals on empty areas.",
      "Build hospitals next to a paved road with power lines.", "hospitals"},
-    {434, 139, &portos, 400.0f, "pop.wav", nullptr, "Build port units on empty areas.",
+    {434, TILE_PORT_UNIT, 400.0f, "pop.wav", nullptr, "Build port units on empty areas.",
      "Build port units next to a paved road with power lines.", "port units"},
-    {435, 140, &buses, 150.0f, "bus.wav", &falta_bus, "Build bus depots on empty areas.",
+    {435, TILE_BUS_DEPOT, 150.0f, "bus.wav", &falta_bus, "Build bus depots on empty areas.",
      "Build bus depots next to a paved road with power lines.", "bus depots"},
 };
 
-bool e_lago(int code) { return code == 126; }
-bool e_mar(int code) { return code == 138; }
+bool e_lago(int code) { return code == TILE_LAKE; }
+bool e_mar(int code) { return code == TILE_SEA; }
 bool e_rua_pavimentada_com_luz(int code) { return is_powered_paved_road(code); }
 
 }  // namespace
@@ -52,20 +51,21 @@ bool constroi_edificio(int tool, int x, int y) {
     for (const edificio& k : edificios)
         if (k.tool == tool) e = &k;
     if (!e) return false;
-    if (matriz[x][y] != 100) return recusa(e->fora_do_vazio);
+    if (matriz[x][y] != TILE_CLEAR_TERRAIN) return recusa(e->fora_do_vazio);
     if (tool == 432 && prefeitura != 0) return recusa("You can't build two City Halls.", "ding.wav");
     if (tool == 434 && !vizinho_com(x, y, e_mar)) return recusa("Build port units on the seaboard.");
     if (!vizinho_com(x, y, tool == 407 ? e_lago : e_rua_pavimentada_com_luz)) return recusa(e->sem_estrada);
     // A counter holds 255 buildings; one more would wrap it to 0.
-    if (tool != 432 && *e->contador == 255) {
+    uint8_t* contador = tile_counter(e->tile);
+    if (tool != 432 && *contador == 255) {
         std::string texto = std::string("Your city can't have more than 255 ") + e->plural + ".";
         return recusa(texto.c_str());
     }
-    matriz[x][y] = uint8_t(e->tile);
+    matriz[x][y] = e->tile;
     if (tool == 432)
         prefeitura = 1;
     else
-        ++*e->contador;
+        ++*contador;
     if (tool == 434) pop[x][y] = 1;
     dinheiro -= e->preco;
     pf_play_sound(e->som);

@@ -2,6 +2,7 @@
 #include "construction/rule_helpers.h"
 #include "construction/rules.h"
 #include "model/city_state.h"
+#include "model/road_walk.h"
 #include "model/tile_catalogue.h"
 #include "platform/sound.h"
 
@@ -11,16 +12,16 @@ bool e_rua(int code) { return is_road(code); }
 bool e_rua_com_luz(int code) { return is_powered_road(code); }
 
 bool cidade_tem(bool (*qualifica)(int code)) {
-    for (int x = 0; x < TAMX; ++x)
-        for (int y = 0; y < TAMX; ++y)
+    for (int x = 0, n = lado_cidade(); x < n; ++x)
+        for (int y = 0; y < n; ++y)
             if (qualifica(matriz[x][y])) return true;
     return false;
 }
 
 // The east-west variant only when a road lies west or east and none south or north.
 bool leste_oeste(int x, int y) {
-    bool h = (dentro(x - 1, y) && is_road(matriz[x - 1][y])) || (dentro(x + 1, y) && is_road(matriz[x + 1][y]));
-    bool v = (dentro(x, y + 1) && is_road(matriz[x][y + 1])) || (dentro(x, y - 1) && is_road(matriz[x][y - 1]));
+    bool h = estrada_em(x - 1, y) || estrada_em(x + 1, y);
+    bool v = estrada_em(x, y + 1) || estrada_em(x, y - 1);
     return h && !v;
 }
 
@@ -44,9 +45,9 @@ const char kPrimeiraNaBorda[] =
 // The code a road tool leaves on a block of the network.
 int codigo_estrada(int tool, bool leste_oeste_, bool com_luz) {
     switch (tool) {
-    case 401: return com_luz ? (leste_oeste_ ? 106 : 107) : (leste_oeste_ ? 101 : 102);
-    case 402: return com_luz ? 110 : 103;
-    default: return com_luz ? (leste_oeste_ ? 109 : 108) : (leste_oeste_ ? 104 : 105);
+    case 401: return road_code(SURFACE_NON_PAVED, com_luz, leste_oeste_);
+    case 402: return road_code(SURFACE_PAVING_STONES, com_luz, leste_oeste_);
+    default: return road_code(SURFACE_ASPHALT, com_luz, leste_oeste_);
     }
 }
 
@@ -59,7 +60,7 @@ bool constroi_estrada(int tool, int x, int y) {
     if (!t) return false;
     int atual = matriz[x][y];
     if (cidade_tem(e_rua)) {
-        if (atual != 100 && !is_road(atual)) return recusa(t->fora_do_vazio);
+        if (atual != TILE_CLEAR_TERRAIN && !is_road(atual)) return recusa(t->fora_do_vazio);
         // The neighbours are tested before anything is charged, so a refusal leaves the
         // cash exactly as it was.
         if (!vizinho_com(x, y, e_rua)) return recusa(t->sem_vizinha);
@@ -69,7 +70,7 @@ bool constroi_estrada(int tool, int x, int y) {
         // The first road links the city with its neighbour; it takes the block whatever it
         // held, and a building that stood there is no longer counted.
         if (x != 0 && y != 0) return recusa(kPrimeiraNaBorda);
-        if (matriz[x][y] == 112 || matriz[x][y] == 113) subtrai_populacao(pop[x][y]);
+        if (tile_has(atual, TILE_RESIDENTIAL_AREA)) subtrai_populacao(pop[x][y]);
         baixa_contador(atual);
         pop[x][y] = 0;
         matriz[x][y] = uint8_t(codigo_estrada(tool, x == 0, false));
@@ -85,11 +86,10 @@ bool constroi_estrada(int tool, int x, int y) {
 
 bool retira_paralelepipedos(int x, int y) {
     int atual = matriz[x][y];
-    if (atual != 103 && atual != 110)
+    if (!tile_has(atual, TILE_ROAD | TILE_PAVING_STONES))
         return recusa("Remove the paving stones from a paved road to credit them as Paving Stones Credit. "
                       "You can use this credit later on a non-paved road.");
-    bool lo = leste_oeste(x, y);
-    matriz[x][y] = uint8_t(atual == 103 ? (lo ? 101 : 102) : (lo ? 106 : 107));
+    matriz[x][y] = uint8_t(road_code(SURFACE_NON_PAVED, is_powered_road(atual), leste_oeste(x, y)));
     dinheiro -= 1.0f;
     credito += 5.0f;
     pf_play_sound("retirar.wav");
@@ -103,7 +103,7 @@ bool poe_paralelepipedos(int x, int y) {
     if (!(credito >= 5.0f)) return recusa("You have no Paving Stones Credit (paving stones stocked). ");
     credito -= 5.0f;
     dinheiro -= 5.0f;
-    matriz[x][y] = uint8_t(is_powered_road(atual) ? 110 : 103);
+    matriz[x][y] = uint8_t(road_code(SURFACE_PAVING_STONES, is_powered_road(atual), false));
     vida_util[x][y] = 10;
     pf_play_sound("pop.wav");
     return true;

@@ -42,32 +42,6 @@ std::string anos_de_uso(int vida, int total) {
 // count of 0 (only a city file whose counters disagree with its grid brings it) counts as 1.
 double pelo_menos_um(int contador) { return double(std::max(contador, 1)); }
 
-// The city's side as far as the grids reach.
-int lado_cidade() { return std::min<int>(TAMX, GRADE); }
-
-// Built blocks of the city: every code but terrain, lake, lots, trees and sea.
-int blocos_construidos() {
-    int n = 0, lado = lado_cidade();
-    for (int x = 0; x < lado; ++x)
-        for (int y = 0; y < lado; ++y) {
-            int c = matriz[x][y];
-            if (c != 100 && c != 126 && c != 111 && c != 118 && c != 135 && c != 138) ++n;
-        }
-    return n;
-}
-
-// Commerce blocks of the city, a shopping center once (by its left block).
-int blocos_comercio() {
-    int n = 0, lado = lado_cidade();
-    for (int x = 0; x < lado; ++x)
-        for (int y = 0; y < lado; ++y) switch (matriz[x][y]) {
-            case 115: case 117: case 119: case 120: case 121: case 122: case 127: case 128: case 129:
-                ++n;
-                break;
-            }
-    return n;
-}
-
 informacao descreve(int x, int y) {
     informacao i;
     if (x < 0 || y < 0 || x >= GRADE || y >= GRADE) return i;
@@ -78,86 +52,84 @@ informacao descreve(int x, int y) {
     int vida = vida_util[x][y], unidades = pop[x][y], pisos = andares[x][y];
     double taxa = double(taxas[x][y]), habitantes = double(populacao);
     switch (codigo) {
-    case 103:
-    case 110:
-        i.linha[1] = anos_de_uso(vida, 10);
+    case TILE_PAVING_STONE: case TILE_POWERED_PAVING_STONE:
+    case TILE_ASPHALT_WE: case TILE_ASPHALT_NS: case TILE_POWERED_ASPHALT_NS: case TILE_POWERED_ASPHALT_WE:
+        i.linha[1] = anos_de_uso(vida, road_life(codigo));
         break;
-    case 104: case 105: case 108: case 109:
-        i.linha[1] = anos_de_uso(vida, 20);
-        break;
-    case 112:
+    case TILE_HOUSE:
         i.linha[1] = texto_formatado("Habitants: %d", unidades);
         i.linha[2] = impostos(unidades * taxa);
         break;
-    case 113:
+    case TILE_RESIDENTIAL_BUILDING:
         i.linha[1] = texto_formatado("Floors: %d", pisos);
         i.linha[2] = texto_formatado("Habitants: %d", unidades);
         i.linha[3] = impostos(unidades * taxa);
         break;
-    case 114:
-        i.linha[1] = ocupacao(double(blocos_construidos()), pelo_menos_um(bombas) * 20.0);
+    case TILE_WATER_PUMP:
+        i.linha[1] = ocupacao(double(conta_blocos(TILE_BUILT)), pelo_menos_um(bombas) * 20.0);
         i.linha[2] = "Statistics for all the water pumps";
         i.som = "agua.wav";
         break;
-    case 115: case 117: case 119: case 121: case 122: case 127: case 128:
+    case TILE_BANK: case TILE_SUPERMARKET: case TILE_SHOP: case TILE_GAS_STATION: case TILE_SMALL_MARKET:
+    case TILE_HOTEL: case TILE_RESTAURANT:
         i.linha[1] = impostos(taxa);
         break;
-    case 116:
+    case TILE_PUBLIC_SCHOOL:
         i.linha[1] = ocupacao(habitantes, pelo_menos_um(escolas) * 400.0);
         i.linha[2] = "Statistics for public schooling system";
         i.linha[3] = "Expenses with then pay roll: D$30.00/school";
         i.som = "escola.wav";
         break;
-    case 120:
+    case TILE_OFFICE_BUILDING:
         i.linha[1] = texto_formatado("Floors: %d", pisos);
         i.linha[2] = impostos(unidades * taxa);
         break;
-    case 123:
+    case TILE_PUBLIC_PARK:
         i.linha[1] = ocupacao(habitantes, pelo_menos_um(pracas) * 450.0);
         i.linha[2] = "Statistics for all the public parks";
         i.linha[3] = "Expenses with the maintenance: D$4.00 per park";
         i.som = "praca.wav";
         break;
-    case 124:
+    case TILE_POLICE_DEPARTMENT:
         i.linha[1] = ocupacao(habitantes, (policias + 1) * 750.0);
         i.linha[2] = "Statistics for all the police departments";
         i.linha[3] = "Expenses with the pay roll: D$60.00 per police department";
         i.som = "policia.wav";
         break;
-    case 125:
+    case TILE_PUBLIC_HOSPITAL:
         i.linha[1] = ocupacao(habitantes, (hospitais + 1) * 1000.0);
         i.linha[2] = "Statistics for all the public hospitals";
         i.linha[3] = "Expenses with the pay roll: D$100.00 per hospital";
         i.som = "hospital.wav";
         break;
-    case 129: case 130: case 131: {
+    case TILE_SHOPPING_WEST: case TILE_SHOPPING_MIDDLE: case TILE_SHOPPING_EAST: {
         // The center's taxes are kept on its left block; a piece whose left block would lie
         // off the grid (a damaged file) has no figure to show.
-        int esquerda = x - (codigo - 129);
+        int esquerda = x - shopping_piece(codigo);
         if (esquerda >= 0) i.linha[1] = impostos(double(taxas[esquerda][y]));
         break;
     }
-    case 135: {
+    case TILE_TREES: {
         // A is the city's area over 8; at least 1, whatever size a file claims.
         int a = std::max(int(TAMX) * int(TAMX) / 8, 1);
         i.linha[1] = texto_formatado("Deforestation rate: %.2f%%", double(desmat) / a * 100.0);
         break;
     }
-    case 136:
+    case TILE_NURSERY:
         i.linha[1] = ocupacao(habitantes, (creches + 1) * 600.0);
         i.linha[2] = "Statistics for all the nurseries";
         i.linha[3] = "Expenses with the pay roll: D$15.00 per nursery";
         i.som = "praca.wav";
         break;
-    case 137:
+    case TILE_CITY_HALL:
         i.linha[1] = "Expenses with the pay roll: D$50.00.";
         i.som = "praca.wav";
         break;
-    case 139:
-        i.linha[1] = impostos(habitantes / 10.0 * blocos_comercio() / 10.0);
+    case TILE_PORT_UNIT:
+        i.linha[1] = impostos(habitantes / 10.0 * conta_blocos(TILE_COMMERCE) / 10.0);
         i.linha[2] = "Expenses with the pay roll: D$15.00 per port unit";
         break;
-    case 140:
+    case TILE_BUS_DEPOT:
         i.linha[1] = ocupacao(habitantes, (buses + 1) * 700.0);
         i.linha[2] = "Statistics for all the bus depots";
         i.linha[3] = "Expenses with the pay roll: D$15.00 per Bus Depot";

@@ -7,7 +7,7 @@ constexpr unsigned R = TILE_ROAD, P = TILE_POWERED, V = TILE_PAVED, H = TILE_HOR
 constexpr unsigned RES = TILE_RESIDENTIAL, COM = TILE_COMMERCE, PUB = TILE_PUBLIC_LINKED, B = TILE_BUILT;
 constexpr unsigned NAT = TILE_NATURAL, ND = TILE_UNDEMOLISHABLE, AGE = TILE_AGES, TAX = TILE_PAYS_TAXES;
 constexpr unsigned HOME = TILE_RESIDENTIAL_AREA, AREA = TILE_COMMERCIAL_AREA, PUBLIC = TILE_PUBLIC;
-constexpr unsigned PAVED_ROAD = R | V | B | AGE;
+constexpr unsigned PAVED_ROAD = R | V | B | AGE, STONES = TILE_PAVING_STONES, ASPHALT = TILE_ASPHALT;
 constexpr unsigned SHOPS = COM | AREA | B | AGE | TAX;   // commerce counted and taxed by this block
 constexpr unsigned SERVICE = PUB | PUBLIC | B;
 
@@ -15,14 +15,14 @@ constexpr tile_info catalogue[] = {
     {TILE_CLEAR_TERRAIN, "Clear terrain", 200, ND, nullptr},
     {TILE_NON_PAVED_WE, "Non paved road", 201, R | H | B, nullptr},
     {TILE_NON_PAVED_NS, "Non paved road", 202, R | N | B, nullptr},
-    {TILE_PAVING_STONE, "Paving stone road", 203, PAVED_ROAD, nullptr},
-    {TILE_ASPHALT_WE, "Asphalt road", 204, PAVED_ROAD | H, nullptr},
-    {TILE_ASPHALT_NS, "Asphalt road", 205, PAVED_ROAD | N, nullptr},
+    {TILE_PAVING_STONE, "Paving stone road", 203, PAVED_ROAD | STONES, nullptr},
+    {TILE_ASPHALT_WE, "Asphalt road", 204, PAVED_ROAD | ASPHALT | H, nullptr},
+    {TILE_ASPHALT_NS, "Asphalt road", 205, PAVED_ROAD | ASPHALT | N, nullptr},
     {TILE_POWERED_NON_PAVED_WE, "Powered non paved road", 209, R | P | H | B, nullptr},
     {TILE_POWERED_NON_PAVED_NS, "Powered non paved road", 210, R | P | N | B, nullptr},
-    {TILE_POWERED_ASPHALT_NS, "Powered asphalt road", 213, PAVED_ROAD | P | N, nullptr},
-    {TILE_POWERED_ASPHALT_WE, "Powered asphalt road", 212, PAVED_ROAD | P | H, nullptr},
-    {TILE_POWERED_PAVING_STONE, "Powered paving stone road", 211, PAVED_ROAD | P, nullptr},
+    {TILE_POWERED_ASPHALT_NS, "Powered asphalt road", 213, PAVED_ROAD | ASPHALT | P | N, nullptr},
+    {TILE_POWERED_ASPHALT_WE, "Powered asphalt road", 212, PAVED_ROAD | ASPHALT | P | H, nullptr},
+    {TILE_POWERED_PAVING_STONE, "Powered paving stone road", 211, PAVED_ROAD | STONES | P, nullptr},
     {TILE_RESIDENTIAL_LOT, "Residential Lot", 206, RES, nullptr},
     {TILE_HOUSE, "Residential area: HOUSE", 207, RES | HOME | B | AGE | TAX, nullptr},
     {TILE_RESIDENTIAL_BUILDING, "Residential area: BUILDING", 0, RES | HOME | B | AGE | TAX, nullptr},
@@ -67,6 +67,27 @@ static_assert(in_order(), "the entry of a code is at its place");
 const tile_info* tile_of(int code) {
     if (code < TILE_FIRST || code > TILE_LAST) return nullptr;
     return &catalogue[code - TILE_FIRST];
+}
+
+int conta_blocos(unsigned cls) {
+    int n = 0;
+    for (int x = 0, lado = lado_cidade(); x < lado; ++x)
+        for (int y = 0; y < lado; ++y)
+            if (tile_has(matriz[x][y], cls)) ++n;
+    return n;
+}
+
+int road_code(road_surface surface, bool powered, bool west_east) {
+    switch (surface) {
+    case SURFACE_NON_PAVED:
+        if (powered) return west_east ? TILE_POWERED_NON_PAVED_WE : TILE_POWERED_NON_PAVED_NS;
+        return west_east ? TILE_NON_PAVED_WE : TILE_NON_PAVED_NS;
+    case SURFACE_PAVING_STONES: return powered ? TILE_POWERED_PAVING_STONE : TILE_PAVING_STONE;
+    case SURFACE_ASPHALT:
+    default:
+        if (powered) return west_east ? TILE_POWERED_ASPHALT_WE : TILE_POWERED_ASPHALT_NS;
+        return west_east ? TILE_ASPHALT_WE : TILE_ASPHALT_NS;
+    }
 }
 
 int powered_code_of(int code) {

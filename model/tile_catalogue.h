@@ -69,6 +69,8 @@ enum tile_class : unsigned {
     TILE_AGES = 1u << 13,            // loses a year of vida_util at each year's end
     TILE_PAYS_TAXES = 1u << 14,      // its pop times its taxas is the block's tax
     TILE_PUBLIC = 1u << 15,          // a public building: water pump or a service
+    TILE_PAVING_STONES = 1u << 16,   // a road of paving stones, with or without power lines; no direction
+    TILE_ASPHALT = 1u << 17,         // an asphalt road, with or without power lines
 };
 
 // A code no tile has (a damaged file may hold one) is taken by the rules as a built block
@@ -100,6 +102,24 @@ inline uint8_t* tile_counter(int code) {
     const tile_info* t = tile_of(code);
     return t ? t->counter : nullptr;
 }
+// Years of usefulness of a new road of this code: paving stones 10, asphalt 20, others none.
+inline int road_life(int code) {
+    return tile_has(code, TILE_ASPHALT) ? 20 : tile_has(code, TILE_PAVING_STONES) ? 10 : 0;
+}
+// Blocks of the city (x, y below its side) whose code is in every class of cls.
+int conta_blocos(unsigned cls);
+
+// Which piece of a shopping center the code is: 0 west, 1 middle, 2 east; -1 for other codes.
+inline int shopping_piece(int code) {
+    return code >= TILE_SHOPPING_WEST && code <= TILE_SHOPPING_EAST ? code - TILE_SHOPPING_WEST : -1;
+}
+inline constexpr int SHOPPING_PIECES = 3;
+
+// The surface of a road.
+enum road_surface { SURFACE_NON_PAVED, SURFACE_PAVING_STONES, SURFACE_ASPHALT };
+// The road code of that surface, with or without power lines, running west-east or north-south
+// (paving stones have no direction).
+int road_code(road_surface surface, bool powered, bool west_east);
 // Laying power lines keeps the direction: non-paved, paving stones and asphalt become
 // their powered kind; any other code stays as it is.
 int powered_code_of(int code);

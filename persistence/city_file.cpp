@@ -13,6 +13,7 @@
 #include <vector>
 #include "model/random.h"
 #include "model/road_walk.h"
+#include "model/tile_catalogue.h"
 #include "platform/menu.h"
 #include "platform/window.h"
 #include "records/top_ten.h"
@@ -240,20 +241,18 @@ bool mesma_magica(const std::string& s, const char* magica) {
 
 bool tamanho_valido(int n) { return n == 5 || n == 10 || n == 16 || n == 20 || n == 40; }
 
-bool e_estrada(int code) { return code >= 101 && code <= 110; }
-
 // The first road on the north edge, else on the west edge: the entrance of an older file.
 bool procura_entrada(C* c) {
     c->estx = -1;
     c->esty = -1;
     for (int x = 0; x < c->TAMX; ++x)
-        if (e_estrada(c->matriz[x][0])) {
+        if (is_road(c->matriz[x][0])) {
             c->estx = int16_t(x);
             c->esty = 0;
             return true;
         }
     for (int y = 0; y < c->TAMX; ++y)
-        if (e_estrada(c->matriz[0][y])) {
+        if (is_road(c->matriz[0][y])) {
             c->estx = 0;
             c->esty = int16_t(y);
             return true;

@@ -4,6 +4,7 @@
 #include "construction/tools.h"
 #include "model/city_state.h"
 #include "model/random.h"
+#include "model/tile_catalogue.h"
 #include "platform/menu.h"
 #include "platform/window.h"
 #include "records/top_ten.h"
@@ -52,7 +53,7 @@ void terreno(const tamanho_cidade& t) {
     int n = t.tamx;
     for (int x = 0; x < n; ++x)
         for (int y = 0; y < n; ++y) {
-            matriz[x][y] = (mar == 1 && y >= t.primeira_fila_mar) ? 138 : 100;
+            matriz[x][y] = (mar == 1 && y >= t.primeira_fila_mar) ? TILE_SEA : TILE_CLEAR_TERRAIN;
             pop[x][y] = 0;
             taxas[x][y] = 0.0f;
         }
@@ -60,14 +61,14 @@ void terreno(const tamanho_cidade& t) {
     for (int i = 0; i < t.lagos; ++i) {
         int x, y;
         do sorteia_bloco(n, &x, &y);
-        while (matriz[x][y] == 126 || matriz[x][y] == 138);
-        matriz[x][y] = 126;
+        while (matriz[x][y] == TILE_LAKE || matriz[x][y] == TILE_SEA);
+        matriz[x][y] = TILE_LAKE;
     }
     for (int i = 0; i < t.arvores; ++i) {
         int x, y;
         do sorteia_bloco(n, &x, &y);
-        while (matriz[x][y] == 126 || matriz[x][y] == 135 || matriz[x][y] == 138);
-        matriz[x][y] = 135;
+        while (tile_has(matriz[x][y], TILE_NATURAL));
+        matriz[x][y] = TILE_TREES;
     }
 }
 

@@ -94,6 +94,8 @@ TEST(TileCatalogue, ClassesAgainstTheirListsOfCodes) {
         {TILE_AGES, {103, 104, 105, 108, 109, 110, 112, 113, 115, 117, 119, 120, 121, 122, 127, 128, 129, 130,
                      131, 132, 133, 134}},
         {TILE_ROAD | TILE_POWERED | TILE_PAVED, {108, 109, 110}},
+        {TILE_PAVING_STONES, {103, 110}},
+        {TILE_ASPHALT, {104, 105, 108, 109}},
         {TILE_ROAD | TILE_HORIZONTAL, {101, 104, 106, 109}},
         {TILE_ROAD | TILE_VERTICAL, {102, 105, 107, 108}},
     };
@@ -104,6 +106,27 @@ TEST(TileCatalogue, ClassesAgainstTheirListsOfCodes) {
         }
     EXPECT_TRUE(is_powered_paved_road(TILE_POWERED_ASPHALT_NS));
     EXPECT_FALSE(is_powered_paved_road(TILE_POWERED_NON_PAVED_WE));
+}
+
+TEST(TileCatalogue, RoadCodesAndShoppingPieces) {
+    struct {
+        road_surface surface;
+        bool powered, west_east;
+        int code;
+    } roads[] = {
+        {SURFACE_NON_PAVED, false, true, 101},     {SURFACE_NON_PAVED, false, false, 102},
+        {SURFACE_NON_PAVED, true, true, 106},      {SURFACE_NON_PAVED, true, false, 107},
+        {SURFACE_PAVING_STONES, false, true, 103}, {SURFACE_PAVING_STONES, false, false, 103},
+        {SURFACE_PAVING_STONES, true, false, 110}, {SURFACE_ASPHALT, false, true, 104},
+        {SURFACE_ASPHALT, false, false, 105},      {SURFACE_ASPHALT, true, true, 109},
+        {SURFACE_ASPHALT, true, false, 108},
+    };
+    for (const auto& r : roads) {
+        EXPECT_EQ(road_code(r.surface, r.powered, r.west_east), r.code) << r.code;
+        EXPECT_EQ(is_powered_road(r.code), r.powered) << r.code;
+    }
+    for (int code = TILE_FIRST - 1; code <= TILE_LAST + 1; ++code)
+        EXPECT_EQ(shopping_piece(code), code >= 129 && code <= 131 ? code - 129 : -1) << code;
 }
 
 // A damaged file may leave codes outside the catalogue in matriz: the rules count them as built
