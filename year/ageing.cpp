@@ -2,17 +2,11 @@
 // end fall back to a simpler state.
 #include "year/ageing.h"
 #include "model/city_state.h"
+#include "model/road_walk.h"
 #include "model/tile_catalogue.h"
 #include "year/commerce.h"
 
 namespace {
-
-int lado() { return TAMX < GRADE ? TAMX : GRADE; }
-
-bool estrada_em(int x, int y) {
-    const int n = lado();
-    return x >= 0 && y >= 0 && x < n && y < n && is_road(matriz[x][y]);
-}
 
 // A paving-stone road keeps no direction: it becomes a west-east road when it has road
 // neighbours along x only, a north-south road otherwise.
@@ -22,50 +16,37 @@ bool segue_x(int x, int y) {
     return ao_longo_x && !ao_longo_y;
 }
 
+// The non-paved road that a paved road at (x, y) falls back to: its power lines stay, asphalt
+// keeps its direction, paving stones take one from their neighbours.
+uint8_t estrada_de_terra(int code, int x, int y) {
+    const bool oeste_leste =
+        tile_has(code, TILE_HORIZONTAL) || (!tile_has(code, TILE_VERTICAL) && segue_x(x, y));
+    return uint8_t(road_code(SURFACE_NON_PAVED, tile_has(code, TILE_POWERED), oeste_leste));
+}
+
 void fim_da_vida(int x, int y) {
     const int code = matriz[x][y];
-    switch (code) {
-    case 112:
-    case 113:
+    if (tile_has(code, TILE_RESIDENTIAL_AREA)) {
         tira_populacao(pop[x][y]);
-        matriz[x][y] = 111;
-        break;
-    case 115: case 117: case 119: case 120: case 121: case 122: case 127: case 128: case 129:
-        matriz[x][y] = 118;
+        matriz[x][y] = TILE_RESIDENTIAL_LOT;
+    } else if (tile_has(code, TILE_COMMERCE)) {
+        matriz[x][y] = TILE_COMMERCIAL_LOT;
         taxas[x][y] = 0.0f;
         baixa_comercio(code);
-        break;
-    case 130:
-    case 131:
-        matriz[x][y] = 118;
-        break;
-    case 103: matriz[x][y] = segue_x(x, y) ? 101 : 102; break;
-    case 110: matriz[x][y] = segue_x(x, y) ? 106 : 107; break;
-    case 104: matriz[x][y] = 101; break;
-    case 105: matriz[x][y] = 102; break;
-    case 109: matriz[x][y] = 106; break;
-    case 108: matriz[x][y] = 107; break;
-    default: break;
+    } else if (tile_has(code, TILE_COMMERCIAL_AREA)) {   // the other pieces of a shopping center
+        matriz[x][y] = TILE_COMMERCIAL_LOT;
+    } else if (tile_has(code, TILE_ROAD | TILE_PAVED)) {
+        matriz[x][y] = estrada_de_terra(code, x, y);
     }
     pop[x][y] = 0;
 }
 
 }  // namespace
 
-bool envelhece_tile(int code) {
-    switch (code) {
-    case 100: case 111: case 118: case 126: case 135: case 138:               // land, lots, nature
-    case 101: case 102: case 106: case 107:                                   // non-paved roads
-    case 114: case 116: case 123: case 124: case 125: case 136: case 137:     // public buildings
-    case 139: case 140:
-        return false;
-    default:
-        return true;
-    }
-}
+bool envelhece_tile(int code) { return tile_has(code, TILE_AGES); }
 
 void envelhece() {
-    const int n = lado();
+    const int n = lado_cidade();
     for (int x = 0; x < n; ++x)
         for (int y = 0; y < n; ++y) {
             if (!envelhece_tile(matriz[x][y])) continue;

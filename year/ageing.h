@@ -1,7 +1,7 @@
 // Ageing of roads and buildings, and the mayor's popularity.
 #pragma once
 
-// The useful-life step, run by the budget after the accounts: paved roads, houses, residential
+// The useful-life step, run by fecha_ano after the accounts: paved roads, houses, residential
 // buildings and every commerce block lose a year; at the end of its life a paved road becomes a
 // non-paved one (power lines stay) and a building falls back to its lot.
 void envelhece();

@@ -6,6 +6,7 @@
 #include <vector>
 #include "model/city_state.h"
 #include "model/road_walk.h"
+#include "model/tile_catalogue.h"
 #include "platform/dialog.h"
 #include "platform/window.h"
 #include "resources/ids.h"
@@ -19,28 +20,10 @@
 
 namespace {
 
-// The city's side, never past the grids whatever a file said.
-int lado() { return TAMX < GRADE ? TAMX : GRADE; }
-
 enum {
     ID_JUROS = 503, ID_FOLHA = 504, ID_BOMBAS = 505, ID_ENERGIA = 506, ID_DESPESAS = 507,
     ID_IMPOSTOS = 508, ID_ANTES = 509, ID_AGORA = 510,
 };
-
-bool construido(int code) {
-    switch (code) {
-    case 100: case 126: case 111: case 118: case 135: case 138: return false;
-    default: return true;
-    }
-}
-
-// Commerce that is built (not the lots); a shopping center by its west block only.
-bool comercio(int code) {
-    switch (code) {
-    case 115: case 117: case 119: case 121: case 122: case 120: case 128: case 127: case 129: return true;
-    default: return false;
-    }
-}
 
 // A cost charged to the cash; the line shows it negative.
 float cobra(double custo) {
@@ -64,12 +47,8 @@ contas_do_ano faz_contas() {
         dinheiro = float(double(dinheiro) + double(c.juros));
     }
 
-    int area_const = 0, area_luz = 0;
-    for (int x = 0, n = lado(); x < n; ++x)
-        for (int y = 0; y < n; ++y) {
-            if (construido(matriz[x][y])) ++area_const;
-            if (matriz[x][y] >= 106 && matriz[x][y] <= 110) ++area_luz;
-        }
+    const int area_const = conta_blocos(TILE_BUILT);
+    const int area_luz = conta_blocos(TILE_ROAD | TILE_POWERED);
 
     c.folha = cobra(area_const * 1.5 + escolas * 30.0 + hospitais * 100.0 + policias * 60.0 + creches * 15.0 +
                     prefeitura * 50.0 + pracas * 4.0 + portos * 15.0 + buses * 15.0);
@@ -85,17 +64,16 @@ contas_do_ano faz_contas() {
 
     c.despesas = cobra(populacao * 0.35 + escolas * 25.0 + hospitais * 50.0 + pracas * 2.0 + policias * 30.0);
 
-    int area_com = 0;
-    for (int x = 0, n = lado(); x < n; ++x)
-        for (int y = 0; y < n; ++y)
-            if (comercio(matriz[x][y])) ++area_com;
+    // Commerce that is built (not the lots); a shopping center by its west block only.
+    const int area_com = conta_blocos(TILE_COMMERCE);
 
     // Each block pays as soon as it is reached; every port unit pays the same share of the trade.
-    for (int x = 0, n = lado(); x < n; ++x)
+    for (int x = 0, n = lado_cidade(); x < n; ++x)
         for (int y = 0; y < n; ++y) {
             if (pop[x][y] == 0) continue;
-            double imposto = matriz[x][y] == 139 ? double(populacao) / 10.0 * double(area_com) / 10.0
-                                                 : double(pop[x][y]) * double(taxas[x][y]);
+            double imposto = matriz[x][y] == TILE_PORT_UNIT
+                                 ? double(populacao) / 10.0 * double(area_com) / 10.0
+                                 : double(pop[x][y]) * double(taxas[x][y]);
             dinheiro = float(double(dinheiro) + imposto);
             c.impostos = float(double(c.impostos) + imposto);
         }

@@ -3,13 +3,14 @@
 #pragma once
 #include <cstdint>
 
-// The counter of the commerce kind whose tile (115, 117, 119, 120, 121, 122, 127, 128 or 129,
-// the west piece of a shopping center) is `code`; nullptr for any other code.
+// The counter of the commerce kind whose tile is `code` (a shopping center by its west piece);
+// nullptr for any other code.
 uint8_t* contador_comercio(int code);
 
-// The tax of a commerce block next to a powered paving-stone road (`achou` 110) or a powered
-// asphalt road (109), drawing afresh where the table holds a + r(N). Office buildings get their
-// rate per member of staff, 0.75 or 0.85, without a draw.
+// The tax of a commerce block next to a powered paving-stone road (`achou`
+// TILE_POWERED_PAVING_STONE) or a powered asphalt road (TILE_POWERED_ASPHALT_WE), drawing
+// afresh where the table holds a + r(N). Office buildings get their rate per member of staff,
+// 0.75 or 0.85, without a draw.
 float taxa_comercio(int code, int achou);
 
 // One building fewer of that kind of commerce; a counter already at 0 stays at 0.

@@ -18,8 +18,12 @@ enum { ID_OBJ_POPULACAO = 500, ID_OBJ_DINHEIRO = 501 };
 
 // What a lost game can no longer do: build, open the tool bar, save, look at the objectives,
 // pass a year.
-const int kComandosDoJogo[] = {401, 429, 427, 423, 402, 405, 403, 406, 421, 407, 422,
-                               424, 425, 431, 434, 435, 432, 426, 408, 409, 410, 411};
+const int kComandosDoJogo[] = {
+    CMD_ROAD, CMD_TOOLS_BAR, CMD_SAVE, CMD_OBJECTIVES, CMD_PAVING, CMD_PASS_YEAR, CMD_ASPHALT,
+    CMD_RESIDENTIAL, CMD_COMMERCIAL, CMD_PUMP, CMD_SCHOOL, CMD_PARK, CMD_POLICE, CMD_NURSERY,
+    CMD_PORT, CMD_BUS, CMD_CITY_HALL, CMD_HOSPITAL, CMD_POWER, CMD_REMOVE_PAVING, CMD_PUT_PAVING,
+    CMD_DEMOLISH,
+};
 
 void centraliza(pf_window dlg, int w, int h) {
     pf_move_window(dlg, (pf_screen_width() - w) / 2, (pf_screen_height() - h) / 2, w, h);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include "platform/types.h"
 
-// Command 423 "Objectives": the population and cash to beat at the next election.
+// "Objectives" (CMD_OBJECTIVES): the population and cash to beat at the next election.
 void mostra_objetivos();
 
 // The election at the end of a mandate, opened by the budget when the player closes it:

@@ -14,9 +14,6 @@
 
 namespace {
 
-// The city's side, never past the grids whatever a file said.
-int lado() { return TAMX < GRADE ? TAMX : GRADE; }
-
 const char kSemLuz[] = "The construction red marked must be next to a paved road with power lines.";
 const char kSemLigacao[] = "The construction red marked must be linked with the rest of your city.";
 const char kMaisUmComercio[] =
@@ -27,38 +24,16 @@ const char kPrefeitura[] =
     "You need to build a City Hall before passing the year.\n"
     "A City Hall has to be built when your city has 500 inhabitants or more.";
 
-// Public buildings that need a powered paved road beside them and a link to the city.
-bool precisa_de_estrada(int code) {
-    switch (code) {
-    case 116: case 125: case 124: case 123: case 136: case 137: case 140: case 139: return true;
-    default: return false;
-    }
-}
-
-// Everything but terrain, water, trees and empty lots (codes no tile has count too).
-bool construido(int code) {
-    switch (code) {
-    case 100: case 126: case 111: case 118: case 135: case 138: return false;
-    default: return true;
-    }
-}
-
-bool area_residencial(int code) { return code == 111 || code == 112 || code == 113; }
-
-// Commercial lots and commerce; a shopping center by its west block only.
-bool area_comercial(int code) {
-    switch (code) {
-    case 118: case 115: case 117: case 119: case 121: case 122: case 120: case 128: case 127: case 129:
-        return true;
-    default: return false;
-    }
-}
+// The residential and commercial areas, lots included; a shopping center counts by its west
+// block only.
+bool area_residencial(int code) { return tile_has(code, TILE_RESIDENTIAL); }
+bool area_comercial(int code) { return code == TILE_COMMERCIAL_LOT || tile_has(code, TILE_COMMERCE); }
 
 // West, east, south, north: is one of them a paved road with power lines?
 bool ao_lado_de_estrada_iluminada(int x, int y) {
     if (x > 0 && is_powered_paved_road(matriz[x - 1][y])) return true;
-    if (x < lado() - 1 && is_powered_paved_road(matriz[x + 1][y])) return true;
-    if (y < lado() - 1 && is_powered_paved_road(matriz[x][y + 1])) return true;
+    if (x < lado_cidade() - 1 && is_powered_paved_road(matriz[x + 1][y])) return true;
+    if (y < lado_cidade() - 1 && is_powered_paved_road(matriz[x][y + 1])) return true;
     if (y > 0 && is_powered_paved_road(matriz[x][y - 1])) return true;
     return false;
 }
@@ -92,28 +67,28 @@ bool falta_servico(int linha) {
 }
 
 const servico servicos[7] = {
-    {424,
+    {CMD_PARK,
      "Build a park before passing the year.\nA park is necessary for each 450 inhabitants.\n"
      "Would you really like to pass the year?",
      &falta_praca},
-    {422,
+    {CMD_SCHOOL,
      "You'd need to build a school before passing the year.\nA school is necessary for each 400 "
      "inhabitants.\nWould you really like to pass the year?",
      &falta_escola},
-    {432, kPrefeitura, nullptr},
-    {431,
+    {CMD_CITY_HALL, kPrefeitura, nullptr},
+    {CMD_NURSERY,
      "You'd need to build a nursery before passing the year.\nA nursery is necessary each 600 "
      "inhabitants.\nWould you really like to pass the year?",
      &falta_creche},
-    {435,
+    {CMD_BUS,
      "You'd need to build a bus depot before passing the year.\nA bus depot is necessary each 700 "
      "inhabitants.\nWould you really like to pass the year?",
      &falta_bus},
-    {425,
+    {CMD_POLICE,
      "You'd need to build a police department before passing the year.\nA police department is "
      "necessary each 750 inhabitants.\nWould you really like to pass the year?",
      &falta_policia},
-    {426,
+    {CMD_HOSPITAL,
      "You'd need to build a hospital before passing the year.\nA hospital is necessary each 1000 "
      "inhabitants.\nWould you really like to pass the year?",
      &falta_hospital},
@@ -125,10 +100,10 @@ bool requisitos_do_ano() {
     marcax = -1;
     refaz_percurso();
 
-    for (int x = 0, n = lado(); x < n; ++x)
+    for (int x = 0, n = lado_cidade(); x < n; ++x)
         for (int y = 0; y < n; ++y) {
             int code = matriz[x][y];
-            if (precisa_de_estrada(code)) {
+            if (tile_has(code, TILE_PUBLIC_LINKED)) {
                 if (!ao_lado_de_estrada_iluminada(x, y)) {
                     aviso(hmae, kSemLuz);
                     marca(x, y);
@@ -140,7 +115,7 @@ bool requisitos_do_ano() {
                     return false;
                 }
             }
-            if (construido(code)) ++construidos;
+            if (tile_has(code, TILE_BUILT)) ++construidos;
             if (area_residencial(code)) ++area_res;
             if (area_comercial(code)) ++area_com;
         }
