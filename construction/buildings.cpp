@@ -5,6 +5,7 @@
 #include "model/city_state.h"
 #include "model/tile_catalogue.h"
 #include "platform/sound.h"
+#include "resources/ids.h"
 
 namespace {
 
@@ -20,23 +21,23 @@ struct edificio {
 };
 
 const edificio edificios[] = {
-    {407, TILE_WATER_PUMP, 20.0f, "agua.wav", nullptr, "Build water pumps on empty areas.",
+    {CMD_PUMP, TILE_WATER_PUMP, 20.0f, "agua.wav", nullptr, "Build water pumps on empty areas.",
      "Build water pumps on some lake's edge.", "water pumps"},
-    {422, TILE_PUBLIC_SCHOOL, 200.0f, "escola.wav", &falta_escola, "Build schools on empty areas.",
+    {CMD_SCHOOL, TILE_PUBLIC_SCHOOL, 200.0f, "escola.wav", &falta_escola, "Build schools on empty areas.",
      "Build schools next to a paved road with power lines.", "schools"},
-    {424, TILE_PUBLIC_PARK, 50.0f, "praca.wav", &falta_praca, "Build parks on empty areas.",
+    {CMD_PARK, TILE_PUBLIC_PARK, 50.0f, "praca.wav", &falta_praca, "Build parks on empty areas.",
      "Build parks next to a paved road with power lines.", "parks"},
-    {431, TILE_NURSERY, 100.0f, "praca.wav", &falta_creche, "Build nurseries on empty areas.",
+    {CMD_NURSERY, TILE_NURSERY, 100.0f, "praca.wav", &falta_creche, "Build nurseries on empty areas.",
      "Build nurseries next to a paved road with power lines.", "nurseries"},
-    {432, TILE_CITY_HALL, 250.0f, "praca.wav", nullptr, "Build the City Hall on a empty area.",
+    {CMD_CITY_HALL, TILE_CITY_HALL, 250.0f, "praca.wav", nullptr, "Build the City Hall on a empty area.",
      "Build the City Hall next to a paved road with power lines.", nullptr},
-    {425, TILE_POLICE_DEPARTMENT, 350.0f, "policia.wav", &falta_policia, "Build police departments on empty areas.",
+    {CMD_POLICE, TILE_POLICE_DEPARTMENT, 350.0f, "policia.wav", &falta_policia, "Build police departments on empty areas.",
      "Build police departments next to a paved road with power lines.", "police departments"},
-    {426, TILE_PUBLIC_HOSPITAL, 500.0f, "hospital.wav", &falta_hospital, "Build hospitals on empty areas.",
+    {CMD_HOSPITAL, TILE_PUBLIC_HOSPITAL, 500.0f, "hospital.wav", &falta_hospital, "Build hospitals on empty areas.",
      "Build hospitals next to a paved road with power lines.", "hospitals"},
-    {434, TILE_PORT_UNIT, 400.0f, "pop.wav", nullptr, "Build port units on empty areas.",
+    {CMD_PORT, TILE_PORT_UNIT, 400.0f, "pop.wav", nullptr, "Build port units on empty areas.",
      "Build port units next to a paved road with power lines.", "port units"},
-    {435, TILE_BUS_DEPOT, 150.0f, "bus.wav", &falta_bus, "Build bus depots on empty areas.",
+    {CMD_BUS, TILE_BUS_DEPOT, 150.0f, "bus.wav", &falta_bus, "Build bus depots on empty areas.",
      "Build bus depots next to a paved road with power lines.", "bus depots"},
 };
 
@@ -52,21 +53,21 @@ bool constroi_edificio(int tool, int x, int y) {
         if (k.tool == tool) e = &k;
     if (!e) return false;
     if (matriz[x][y] != TILE_CLEAR_TERRAIN) return recusa(e->fora_do_vazio);
-    if (tool == 432 && prefeitura != 0) return recusa("You can't build two City Halls.", "ding.wav");
-    if (tool == 434 && !vizinho_com(x, y, e_mar)) return recusa("Build port units on the seaboard.");
-    if (!vizinho_com(x, y, tool == 407 ? e_lago : e_rua_pavimentada_com_luz)) return recusa(e->sem_estrada);
+    if (tool == CMD_CITY_HALL && prefeitura != 0) return recusa("You can't build two City Halls.", "ding.wav");
+    if (tool == CMD_PORT && !vizinho_com(x, y, e_mar)) return recusa("Build port units on the seaboard.");
+    if (!vizinho_com(x, y, tool == CMD_PUMP ? e_lago : e_rua_pavimentada_com_luz)) return recusa(e->sem_estrada);
     // A counter holds 255 buildings; one more would wrap it to 0.
     uint8_t* contador = tile_counter(e->tile);
-    if (tool != 432 && *contador == 255) {
+    if (tool != CMD_CITY_HALL && *contador == 255) {
         std::string texto = std::string("Your city can't have more than 255 ") + e->plural + ".";
         return recusa(texto.c_str());
     }
     matriz[x][y] = e->tile;
-    if (tool == 432)
+    if (tool == CMD_CITY_HALL)
         prefeitura = 1;
     else
         ++*contador;
-    if (tool == 434) pop[x][y] = 1;
+    if (tool == CMD_PORT) pop[x][y] = 1;
     dinheiro -= e->preco;
     pf_play_sound(e->som);
     if (e->falta) *e->falta = 0;

@@ -5,20 +5,22 @@
 #include "model/city_state.h"
 #include "model/road_walk.h"
 #include "platform/window.h"
+#include "resources/ids.h"
 #include "view/animation.h"
 #include "view/map_view.h"
 #include "view/status_line.h"
 
 bool aplica_regra(int tool, int x, int y) {
     switch (tool) {
-    case 401: case 402: case 403: return constroi_estrada(tool, x, y);
-    case 408: return constroi_luz(x, y);
-    case 409: return retira_paralelepipedos(x, y);
-    case 410: return poe_paralelepipedos(x, y);
-    case 406: return delimita_residencial(x, y);
-    case 421: return delimita_comercial(x, y);
-    case 411: return demole(x, y);
-    case 407: case 422: case 424: case 425: case 426: case 431: case 432: case 434: case 435:
+    case CMD_ROAD: case CMD_PAVING: case CMD_ASPHALT: return constroi_estrada(tool, x, y);
+    case CMD_POWER: return constroi_luz(x, y);
+    case CMD_REMOVE_PAVING: return retira_paralelepipedos(x, y);
+    case CMD_PUT_PAVING: return poe_paralelepipedos(x, y);
+    case CMD_RESIDENTIAL: return delimita_residencial(x, y);
+    case CMD_COMMERCIAL: return delimita_comercial(x, y);
+    case CMD_DEMOLISH: return demole(x, y);
+    case CMD_PUMP: case CMD_SCHOOL: case CMD_PARK: case CMD_POLICE: case CMD_HOSPITAL: case CMD_NURSERY:
+    case CMD_CITY_HALL: case CMD_PORT: case CMD_BUS:
         return constroi_edificio(tool, x, y);
     default: return false;
     }
@@ -54,14 +56,15 @@ void clique_construcao(int px, int py) {
     }
 
     atualiza_status();
-    if (estx != -1 && ((tool >= 401 && tool <= 403) || (tool == 411 && demolir_est))) {
+    const bool obra_de_rua = tool == CMD_ROAD || tool == CMD_PAVING || tool == CMD_ASPHALT;
+    if (estx != -1 && (obra_de_rua || (tool == CMD_DEMOLISH && demolir_est))) {
         para_trafego();
         repinta(retang);
         refaz_percurso();
         reinicia_trafego();
         return;
     }
-    if (tool == 411 && demolir_shop >= 1 && demolir_shop <= 3) {
+    if (tool == CMD_DEMOLISH && demolir_shop >= 1 && demolir_shop <= 3) {
         int oeste = x - (demolir_shop - 1);
         pf_rect a = retangulo_bloco(oeste, y), b = retangulo_bloco(oeste + 2, y);
         retang = pf_rect{a.left, a.top, b.right, b.bottom};
@@ -69,7 +72,7 @@ void clique_construcao(int px, int py) {
     }
     repinta(retang);
     // Pieces of a shopping center that was no longer whole: each one that went alone.
-    if (tool == 411)
+    if (tool == CMD_DEMOLISH)
         for (int i = 0; i < limpos_extra; ++i) {
             blocox = int16_t(limpo_extra[i].x);
             blocoy = int16_t(limpo_extra[i].y);

@@ -1,10 +1,11 @@
-// Roads, paving and power lines: tools 401, 402, 403, 408, 409 and 410.
+// Roads, paving and power lines: the three road tools, power lines, and removing and putting paving stones.
 #include "construction/rule_helpers.h"
 #include "construction/rules.h"
 #include "model/city_state.h"
 #include "model/road_walk.h"
 #include "model/tile_catalogue.h"
 #include "platform/sound.h"
+#include "resources/ids.h"
 
 namespace {
 
@@ -33,10 +34,10 @@ struct tipo_estrada {
 };
 
 const tipo_estrada tipos[] = {
-    {401, 50.0f, 10.0f, 10.0f, "Build roads on an empty area.", "Build roads next to other road."},
-    {402, 60.0f, 10.0f, 20.0f, "Build roads with paving stones on an empty area.",
+    {CMD_ROAD, 50.0f, 10.0f, 10.0f, "Build roads on an empty area.", "Build roads next to other road."},
+    {CMD_PAVING, 60.0f, 10.0f, 20.0f, "Build roads with paving stones on an empty area.",
      "Build roads with paving stones next to other road."},
-    {403, 80.0f, 30.0f, 40.0f, "Asphalt an empty area.", "Asphalt a road next to other road."},
+    {CMD_ASPHALT, 80.0f, 30.0f, 40.0f, "Asphalt an empty area.", "Asphalt a road next to other road."},
 };
 
 const char kPrimeiraNaBorda[] =
@@ -45,8 +46,8 @@ const char kPrimeiraNaBorda[] =
 // The code a road tool leaves on a block of the network.
 int codigo_estrada(int tool, bool leste_oeste_, bool com_luz) {
     switch (tool) {
-    case 401: return road_code(SURFACE_NON_PAVED, com_luz, leste_oeste_);
-    case 402: return road_code(SURFACE_PAVING_STONES, com_luz, leste_oeste_);
+    case CMD_ROAD: return road_code(SURFACE_NON_PAVED, com_luz, leste_oeste_);
+    case CMD_PAVING: return road_code(SURFACE_PAVING_STONES, com_luz, leste_oeste_);
     default: return road_code(SURFACE_ASPHALT, com_luz, leste_oeste_);
     }
 }
@@ -78,8 +79,8 @@ bool constroi_estrada(int tool, int x, int y) {
         esty = int16_t(y);
         dinheiro -= t->primeira;
     }
-    if (tool == 402) vida_util[x][y] = 10;
-    if (tool == 403) vida_util[x][y] = 20;
+    // Paving stones and asphalt start their years of usefulness.
+    if (tool != CMD_ROAD) vida_util[x][y] = uint8_t(road_life(matriz[x][y]));
     pf_play_sound("pop.wav");
     return true;
 }
@@ -104,7 +105,7 @@ bool poe_paralelepipedos(int x, int y) {
     credito -= 5.0f;
     dinheiro -= 5.0f;
     matriz[x][y] = uint8_t(road_code(SURFACE_PAVING_STONES, is_powered_road(atual), false));
-    vida_util[x][y] = 10;
+    vida_util[x][y] = uint8_t(road_life(matriz[x][y]));
     pf_play_sound("pop.wav");
     return true;
 }

@@ -6,18 +6,18 @@
 bool aplica_regra(int tool, int x, int y);
 
 // Roads, paving and power lines.
-bool constroi_estrada(int tool, int x, int y);   // 401, 402, 403
-bool retira_paralelepipedos(int x, int y);       // 409
-bool poe_paralelepipedos(int x, int y);          // 410
-bool constroi_luz(int x, int y);                 // 408
+bool constroi_estrada(int tool, int x, int y);   // non-paved, paving stones, asphalt
+bool retira_paralelepipedos(int x, int y);
+bool poe_paralelepipedos(int x, int y);
+bool constroi_luz(int x, int y);
 
-// Public buildings: 407, 422, 424, 425, 426, 431, 432, 434, 435.
+// Public buildings: pump, school, park, police, hospital, nursery, city hall, port, bus depot.
 bool constroi_edificio(int tool, int x, int y);
 
 // Lots and demolition.
-bool delimita_residencial(int x, int y);         // 406
-bool delimita_comercial(int x, int y);           // 421
-bool demole(int x, int y);                       // 411
+bool delimita_residencial(int x, int y);
+bool delimita_comercial(int x, int y);
+bool demole(int x, int y);
 
 // Blocks that the last demolition cleared besides the clicked one, when it took the pieces
 // of a shopping center that was no longer whole (so each is repainted alone); 0 to 2.

@@ -8,8 +8,8 @@
 struct ferramenta_info {
     int comando;        // menu command, kept in construtor
     int botao;          // tool bar button (its picture is botao + 1000)
-    const char* nome;   // tool bar item 500
-    const char* preco;  // tool bar item 501 (empty for the lots)
+    const char* nome;   // the tool bar's first line
+    const char* preco;  // the tool bar's second line (empty for the lots)
 };
 // The eighteen tools in the order of the Tools menu.
 extern const ferramenta_info ferramentas[18];
@@ -18,14 +18,14 @@ const ferramenta_info* ferramenta_de(int comando);
 const ferramenta_info* ferramenta_do_botao(int botao);
 
 bool e_ferramenta(int command);
-// A Tools menu command: selects the tool; command 401 also activates the open tool bar
+// A Tools menu command: selects the tool; the non-paved road also activates the open tool bar
 // and gives the focus to its first button.
 void seleciona_ferramenta(int command);
 // Selects the tool without touching the focus: the tool bar's buttons and the year-end
 // check that sends the player to build something. Writes the tool bar's two lines (when
 // it is open), sets construtor, moves the check mark and redraws the menu bar.
 void escolhe_ferramenta(int command);
-// Command 429 "Tools Bar", a new city and a load: opens the tool bar.
+// The command "Tools Bar", a new city and a load: opens the tool bar.
 void abre_barra();
 // The end of a game: destroys the tool bar.
 void fecha_barra();

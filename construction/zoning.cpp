@@ -1,4 +1,4 @@
-// Lots and demolition: tools 406, 421 and 411.
+// Lots and demolition: the residential and commercial lots, and "Demolish and clean".
 #include "construction/rule_helpers.h"
 #include "construction/rules.h"
 #include "model/city_state.h"

@@ -21,7 +21,7 @@ namespace {
 constexpr int kLarguraCentro = 514, kAlturaCentro = 362;
 
 struct informacao {
-    std::string linha[4];        // controls 500, 501, 502 and 508
+    std::string linha[4];        // the dialog's four lines, top to bottom
     const char* som = nullptr;   // started once the lines are filled
 };
 

@@ -270,8 +270,11 @@ const char kInvalido[] = "This is not a valid TerraCidadela city file";
 const char kSemEntrada[] = "TerraCidadela can't load a file with no entrance";
 
 // The menu items a loaded city enables, in this order.
-const int itens_da_cidade[] = {401, 427, 423, 402, 405, 403, 406, 421, 407, 422, 424,
-                               425, 431, 434, 435, 432, 426, 408, 409, 410, 411};
+const int itens_da_cidade[] = {
+    CMD_ROAD, CMD_SAVE, CMD_OBJECTIVES, CMD_PAVING, CMD_PASS_YEAR, CMD_ASPHALT, CMD_RESIDENTIAL,
+    CMD_COMMERCIAL, CMD_PUMP, CMD_SCHOOL, CMD_PARK, CMD_POLICE, CMD_NURSERY, CMD_PORT, CMD_BUS,
+    CMD_CITY_HALL, CMD_HOSPITAL, CMD_POWER, CMD_REMOVE_PAVING, CMD_PUT_PAVING, CMD_DEMOLISH,
+};
 
 }  // namespace
 

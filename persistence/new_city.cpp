@@ -40,8 +40,11 @@ const tamanho_cidade* tamanho_do_comando(int command) {
 }
 
 // The menu items a city in play needs, in the order they are enabled.
-const int itens_da_cidade[] = {401, 427, 423, 402, 405, 403, 406, 421, 407, 422, 424,
-                               432, 431, 434, 435, 425, 426, 408, 409, 410, 411};
+const int itens_da_cidade[] = {
+    CMD_ROAD, CMD_SAVE, CMD_OBJECTIVES, CMD_PAVING, CMD_PASS_YEAR, CMD_ASPHALT, CMD_RESIDENTIAL,
+    CMD_COMMERCIAL, CMD_PUMP, CMD_SCHOOL, CMD_PARK, CMD_CITY_HALL, CMD_NURSERY, CMD_PORT, CMD_BUS,
+    CMD_POLICE, CMD_HOSPITAL, CMD_POWER, CMD_REMOVE_PAVING, CMD_PUT_PAVING, CMD_DEMOLISH,
+};
 
 // A random block of the city: x from the first draw, y from the second.
 void sorteia_bloco(int n, int* x, int* y) {

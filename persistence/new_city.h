@@ -1,9 +1,9 @@
 // A new city of 5, 10, 16, 20 or 40 blocks, the coastal option and the difficulty level.
 #pragma once
 
-// Commands 400, 412, 413, 414 and 436.
+// The five city sizes of the Game menu (CMD_CITY_5 to CMD_CITY_40).
 void nova_cidade(int command);
-// Command 433.
+// "Coastal City".
 void opcao_costeira();
-// Commands 438, 439 and 440.
+// The difficulty levels: "Beginner", "Standard", "Advanced".
 void escolhe_nivel(int command);

@@ -1,4 +1,4 @@
-// The top-ten list: the start-up check, command 417 with the list and its "Clear", and the
+// The top-ten list: the start-up check, the command "The Top Ten" with the list and its "Clear", and the
 // name entry after a lost election.
 #include "records/top_ten.h"
 #include <string>
@@ -10,8 +10,6 @@
 #include "view/messages.h"
 
 namespace {
-
-enum { ID_NAME = 500, ID_FIRST_NAME = 511, ID_FIRST_YEARS = 521, ID_CLEAR = 700, ID_TROPHY = 903 };
 
 const char kSemArquivo[] = "It was not possible to find the records file!";
 const char kNaoGravou[] = "It was not possible to save the records file! The list was kept as it was.";
@@ -87,8 +85,8 @@ bool PROCDLGRECORDES(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
         centraliza(dlg, 310, 306);
         if (const char* t = titulo(TAMX)) pf_set_window_text(dlg, t);
         for (int i = 0; i < 10; ++i) {
-            pf_set_item_text(dlg, ID_FIRST_NAME + i, g_lista.e[i].nome);
-            pf_set_item_text(dlg, ID_FIRST_YEARS + i, g_lista.e[i].anos);
+            pf_set_item_text(dlg, ID_TOP_FIRST_NAME + i, g_lista.e[i].nome);
+            pf_set_item_text(dlg, ID_TOP_FIRST_YEARS + i, g_lista.e[i].anos);
         }
         return true;
     case PF_COMMAND:
@@ -97,10 +95,10 @@ bool PROCDLGRECORDES(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
         case ID_CANCEL:
             pf_end_dialog(dlg, int(word));
             return true;
-        case ID_CLEAR:
+        case ID_TOP_CLEAR:
             if (grava_recordes(arquivo_recordes(TAMX), lista_limpa())) ultimo = 0;
             else aviso(dlg, kNaoGravou);
-            pf_end_dialog(dlg, ID_CLEAR);
+            pf_end_dialog(dlg, ID_TOP_CLEAR);
             return true;
         }
         return false;
@@ -112,13 +110,13 @@ bool PROCDLGENTRA_NOME(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
     switch (msg) {
     case PF_INITDIALOG:
         centraliza(dlg, 290, 210);
-        pf_set_focus_item(dlg, ID_NAME);
+        pf_set_focus_item(dlg, ID_NAME_TEXT);
         return true;
     case PF_COMMAND:
         switch (word) {
         case ID_OK:
         case ID_CANCEL: {   // Cancel enters the record too
-            lista_recordes nova = insere_recorde(g_lista, pf_item_text(dlg, ID_NAME), ano);
+            lista_recordes nova = insere_recorde(g_lista, pf_item_text(dlg, ID_NAME_TEXT), ano);
             if (grava_recordes(arquivo_recordes(TAMX), nova)) {
                 g_lista = nova;
                 ultimo = anos_de(nova.e[9]);
@@ -128,7 +126,7 @@ bool PROCDLGENTRA_NOME(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
             pf_end_dialog(dlg, int(word));
             return true;
         }
-        case ID_TROPHY:     // the picture is only decoration
+        case ID_NAME_TROPHY:     // the picture is only decoration
             return true;
         }
         return false;

@@ -1,5 +1,4 @@
 // Dialog template of the city file dialog (607), in dialog units.
-#include "persistence/file_dialog.h"
 #include "platform/dialog.h"
 #include "resources/ids.h"
 

@@ -1,4 +1,5 @@
-// Command, dialog, picture and control numbers of the game's resources.
+// Command, dialog, control, picture and pointer numbers of the game's resources: the one place
+// that gives them their numbers; everything else uses the names.
 #pragma once
 
 // Menu 10 commands.
@@ -13,6 +14,8 @@ enum {
     CMD_CITY_HALL = 432, CMD_COASTAL = 433, CMD_PORT = 434, CMD_BUS = 435, CMD_CITY_40 = 436,
     CMD_SCROLL_BAR = 437, CMD_BEGINNER = 438, CMD_STANDARD = 439, CMD_ADVANCED = 440,
 };
+// The commands of menu 10 run from the first to the last of these.
+enum { CMD_FIRST = CMD_CITY_20, CMD_LAST = CMD_ADVANCED };
 
 enum { MENU_MAIN = 10, ACCEL_MAIN = 11, ICON_MAIN = 300 };
 
@@ -22,14 +25,71 @@ enum {
     DLG_NAME = 605, DLG_OBJECTIVES = 606, DLG_FILE = 607, DLG_TOOLS_BAR = 608, DLG_NOTICE = 609,
 };
 
-// Controls shared by the about box and the notice.
+// Every dialog: OK and Cancel (also Escape and the frame's close).
+enum { ID_OK = 1, ID_CANCEL = 2 };
+
+// Controls shared by the about box (604) and the notice (609).
 enum {
-    ID_OK = 1, ID_CANCEL = 2, ID_ANIMATION_PANEL = 102, ID_TITLE_PANEL = 103, ID_SEPARATOR = 104,
-    ID_TITLE_PICTURE = 200, ID_README = 537,
+    ID_ANIMATION_PANEL = 102, ID_TITLE_PANEL = 103, ID_SEPARATOR = 104, ID_TITLE_PICTURE = 200,
+    ID_README = 537,
 };
 
-// Pictures.
+// Controls of the block information (600): the four lines, top to bottom, their panel, the
+// dividing line and the panel of the picture area.
 enum {
-    PIC_CAR_WE = 233, PIC_CAR_NS = 234, PIC_SHIP = 244, PIC_FRAME_FIRST = 701, PIC_FRAME_LAST = 754,
-    PIC_TITLE = 1200,
+    ID_INFO_LINE_1 = 500, ID_INFO_LINE_2 = 501, ID_INFO_LINE_3 = 502, ID_INFO_LINE_4 = 508,
+    ID_INFO_LINES_PANEL = 101, ID_INFO_SEPARATOR = 102, ID_INFO_PICTURE_PANEL = 103,
+};
+
+// Controls of the budget (601): the amounts of its eight lines.
+enum {
+    ID_BUDGET_INTEREST = 503, ID_BUDGET_PAY_ROLL = 504, ID_BUDGET_PUMPS = 505, ID_BUDGET_POWER = 506,
+    ID_BUDGET_EXPENSES = 507, ID_BUDGET_TAXES = 508, ID_BUDGET_CASH_BEFORE = 509, ID_BUDGET_CASH_NOW = 510,
+};
+
+// Controls of the election result (602): who wants the mayor, the picture, the two lines of growth.
+enum { ID_RESULT_TEXT = 500, ID_RESULT_GROWTH_1 = 501, ID_RESULT_GROWTH_2 = 502, ID_RESULT_PICTURE = 202 };
+
+// Controls of the top-ten list (603): ten names from the first, ten governed years, "Clear".
+enum { ID_TOP_FIRST_NAME = 511, ID_TOP_FIRST_YEARS = 521, ID_TOP_CLEAR = 700 };
+
+// Controls of the name entry (605): the name typed and the trophy.
+enum { ID_NAME_TEXT = 500, ID_NAME_TROPHY = 903 };
+
+// Controls of the objectives (606): the population and the cash to beat.
+enum { ID_OBJECTIVE_POPULATION = 500, ID_OBJECTIVE_CASH = 501 };
+
+// Controls of the city file dialog (607).
+enum {
+    ID_FILE_NAME = 500,    // combo box: the city name, its list the names used so far
+    ID_FILE_FILES = 501,   // files of the current directory matching the pattern
+    ID_FILE_DIRS = 502,    // its sub-directories, "[name]", the parent "[..]"
+    ID_FILE_PATH = 531,    // the current directory
+};
+
+// Controls of the tool bar (608): a picture button per tool (its picture is its number plus
+// 1000), and the two lines naming the selected tool and its price.
+enum {
+    ID_TOOL_ROAD = 801, ID_TOOL_PAVING = 802, ID_TOOL_REMOVE_PAVING = 803, ID_TOOL_PUT_PAVING = 804,
+    ID_TOOL_ASPHALT = 805, ID_TOOL_PUMP = 806, ID_TOOL_SCHOOL = 807, ID_TOOL_POLICE = 808,
+    ID_TOOL_HOSPITAL = 809, ID_TOOL_PARK = 810, ID_TOOL_POWER = 811, ID_TOOL_DEMOLISH = 812,
+    ID_TOOL_RESIDENTIAL = 813, ID_TOOL_COMMERCIAL = 814, ID_TOOL_NURSERY = 815, ID_TOOL_CITY_HALL = 816,
+    ID_TOOL_PORT = 817, ID_TOOL_BUS = 818,
+    ID_TOOL_NAME = 500, ID_TOOL_PRICE = 501,
+};
+
+// Pointer shapes of the tools.
+enum {
+    PTR_ROAD = 815, PTR_PAVING = 816, PTR_ASPHALT = 817, PTR_PUMP = 818, PTR_RESIDENTIAL = 819,
+    PTR_DEMOLISH = 820, PTR_POWER = 821, PTR_REMOVE_PAVING = 822, PTR_PUT_PAVING = 823,
+    PTR_COMMERCIAL = 824, PTR_SCHOOL = 825, PTR_PARK = 826, PTR_POLICE = 827, PTR_HOSPITAL = 828,
+    PTR_NURSERY = 829, PTR_CITY_HALL = 830, PTR_PORT = 831, PTR_BUS = 832,
+    PTR_FIRST = PTR_ROAD, PTR_LAST = PTR_BUS,
+};
+
+// Pictures the code loads by number (the tile pictures are the catalogue's data).
+enum {
+    PIC_ARROW_SOUTH = 231, PIC_ARROW_EAST = 232, PIC_CAR_WE = 233, PIC_CAR_NS = 234, PIC_SHIP = 244,
+    PIC_SCROLL_FIRST = 247,   // 247 to 250: the quarter shown, top-left to bottom-right
+    PIC_FRAME_FIRST = 701, PIC_FRAME_LAST = 754, PIC_INFO = 1103, PIC_TITLE = 1200,
 };

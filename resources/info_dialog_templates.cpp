@@ -6,19 +6,19 @@
 namespace {
 
 // Client 257 x 181 units: 514 x 362 pixels, 520 x 390 with the frame. The dialog draws the
-// decorative picture inside panel 103 itself; the OK button shows picture 1001. The lines and
+// decorative picture inside the picture panel itself; the OK button shows picture 1001. The lines and
 // their panel reach as far right as the picture's panel, so that the longest line ("Expenses
 // with the pay roll: D$60.00 per police department") fits in the desktop's dialog font.
 const pf_dialog_template information{
     "Information", 0, 0, 257, 181, true,
     {
-        {PF_CTL_TEXT, 500, 25, 141, 188, 8, "", PF_ALIGN_LEFT},
-        {PF_CTL_TEXT, 501, 25, 150, 188, 8, "", PF_ALIGN_LEFT},
-        {PF_CTL_TEXT, 502, 25, 159, 188, 8, "", PF_ALIGN_LEFT},
-        {PF_CTL_TEXT, 508, 25, 168, 188, 8, "", PF_ALIGN_LEFT},
-        {PF_CTL_PANEL, 101, 23, 139, 192, 40, nullptr, 0},
-        {PF_CTL_PANEL, 103, 3, 3, 212, 134, nullptr, 0},
-        {PF_CTL_VLINE, 102, 218, -1, 1, 184, nullptr, 0},
+        {PF_CTL_TEXT, ID_INFO_LINE_1, 25, 141, 188, 8, "", PF_ALIGN_LEFT},
+        {PF_CTL_TEXT, ID_INFO_LINE_2, 25, 150, 188, 8, "", PF_ALIGN_LEFT},
+        {PF_CTL_TEXT, ID_INFO_LINE_3, 25, 159, 188, 8, "", PF_ALIGN_LEFT},
+        {PF_CTL_TEXT, ID_INFO_LINE_4, 25, 168, 188, 8, "", PF_ALIGN_LEFT},
+        {PF_CTL_PANEL, ID_INFO_LINES_PANEL, 23, 139, 192, 40, nullptr, 0},
+        {PF_CTL_PANEL, ID_INFO_PICTURE_PANEL, 3, 3, 212, 134, nullptr, 0},
+        {PF_CTL_VLINE, ID_INFO_SEPARATOR, 218, -1, 1, 184, nullptr, 0},
         {PF_CTL_PICTURE_BUTTON, ID_OK, 222, 81, 32, 20, nullptr, 0},
     }};
 

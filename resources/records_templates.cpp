@@ -16,11 +16,11 @@ pf_dialog_template top_ten() {
     for (int i = 0; i < 10; ++i) {
         int y = 20 + i * 10;
         t.controls.push_back({PF_CTL_TEXT, -1, 6, y, 18, 9, places[i], PF_ALIGN_RIGHT});
-        t.controls.push_back({PF_CTL_TEXT, 511 + i, 28, y, 76, 9, "", PF_ALIGN_LEFT});
-        t.controls.push_back({PF_CTL_TEXT, 521 + i, 106, y, 38, 9, "", PF_ALIGN_RIGHT});
+        t.controls.push_back({PF_CTL_TEXT, ID_TOP_FIRST_NAME + i, 28, y, 76, 9, "", PF_ALIGN_LEFT});
+        t.controls.push_back({PF_CTL_TEXT, ID_TOP_FIRST_YEARS + i, 106, y, 38, 9, "", PF_ALIGN_RIGHT});
     }
     t.controls.push_back({PF_CTL_DEFAULT_BUTTON, ID_OK, 22, 123, 46, 14, "OK", 0});
-    t.controls.push_back({PF_CTL_BUTTON, 700, 84, 123, 46, 14, "Clear", 0});
+    t.controls.push_back({PF_CTL_BUTTON, ID_TOP_CLEAR, 84, 123, 46, 14, "Clear", 0});
     return t;
 }
 
@@ -31,9 +31,9 @@ const pf_dialog_template name_entry{
     {
         {PF_CTL_TEXT, -1, 4, 6, 134, 10, "You are on The Top Ten of the", PF_ALIGN_CENTER},
         {PF_CTL_TEXT, -1, 4, 16, 134, 10, "most governing years mayor!", PF_ALIGN_CENTER},
-        {PF_CTL_PICTURE_BUTTON, 903, 6, 32, 34, 34, nullptr, 0},
+        {PF_CTL_PICTURE_BUTTON, ID_NAME_TROPHY, 6, 32, 34, 34, nullptr, 0},
         {PF_CTL_TEXT, -1, 48, 34, 88, 10, "Type your name:", PF_ALIGN_LEFT},
-        {PF_CTL_COMBO, 500, 48, 46, 88, 14, "", 0},
+        {PF_CTL_COMBO, ID_NAME_TEXT, 48, 46, 88, 14, "", 0},
         {PF_CTL_DEFAULT_BUTTON, ID_OK, 90, 72, 46, 14, "OK", 0},
     }};
 

@@ -15,14 +15,14 @@ pf_dialog_template budget() {
         const char* rotulo;
     };
     static const linha linhas[8] = {
-        {509, "Cash before:"},
-        {503, "Bank interest (10% per year):"},
-        {504, "Pay roll:"},
-        {505, "Water pump maintenance:"},
-        {506, "Power bill:"},
-        {507, "Education, security, health, etc... :"},
-        {508, "Colected taxes:"},
-        {510, "Cash now:"},
+        {ID_BUDGET_CASH_BEFORE, "Cash before:"},
+        {ID_BUDGET_INTEREST, "Bank interest (10% per year):"},
+        {ID_BUDGET_PAY_ROLL, "Pay roll:"},
+        {ID_BUDGET_PUMPS, "Water pump maintenance:"},
+        {ID_BUDGET_POWER, "Power bill:"},
+        {ID_BUDGET_EXPENSES, "Education, security, health, etc... :"},
+        {ID_BUDGET_TAXES, "Colected taxes:"},
+        {ID_BUDGET_CASH_NOW, "Cash now:"},
     };
     for (int i = 0; i < 8; ++i) {
         int y = 7 + i * 11;
@@ -41,12 +41,12 @@ const pf_dialog_template result{
     "", 0, 0, 277, 210, true,
     {
         {PF_CTL_PANEL, -1, 4, 4, 269, 15, nullptr, 0},
-        {PF_CTL_TEXT, 500, 6, 7, 265, 10, "", PF_ALIGN_CENTER},
-        {PF_CTL_PICTURE_BUTTON, 202, 18, 23, 240, 100, nullptr, 0},
+        {PF_CTL_TEXT, ID_RESULT_TEXT, 6, 7, 265, 10, "", PF_ALIGN_CENTER},
+        {PF_CTL_PICTURE_BUTTON, ID_RESULT_PICTURE, 18, 23, 240, 100, nullptr, 0},
         {PF_CTL_PANEL, -1, 4, 127, 269, 52, nullptr, 0},
         {PF_CTL_TEXT, -1, 8, 131, 261, 10, "Growth in your government:", PF_ALIGN_LEFT},
-        {PF_CTL_TEXT, 501, 8, 147, 261, 10, "", PF_ALIGN_CENTER},
-        {PF_CTL_TEXT, 502, 8, 162, 261, 10, "", PF_ALIGN_CENTER},
+        {PF_CTL_TEXT, ID_RESULT_GROWTH_1, 8, 147, 261, 10, "", PF_ALIGN_CENTER},
+        {PF_CTL_TEXT, ID_RESULT_GROWTH_2, 8, 162, 261, 10, "", PF_ALIGN_CENTER},
         {PF_CTL_DEFAULT_BUTTON, ID_OK, 225, 187, 46, 16, "OK", 0},
     }};
 
@@ -59,9 +59,9 @@ const pf_dialog_template objectives{
         {PF_CTL_TEXT, -1, 4, 13, 111, 9, "to be re-elected", PF_ALIGN_CENTER},
         {PF_CTL_PANEL, -1, 4, 25, 111, 27, nullptr, 0},
         {PF_CTL_TEXT, -1, 8, 29, 46, 9, "Population:", PF_ALIGN_LEFT},
-        {PF_CTL_TEXT, 500, 54, 29, 57, 9, "", PF_ALIGN_RIGHT},
+        {PF_CTL_TEXT, ID_OBJECTIVE_POPULATION, 54, 29, 57, 9, "", PF_ALIGN_RIGHT},
         {PF_CTL_TEXT, -1, 8, 40, 46, 9, "Cash:", PF_ALIGN_LEFT},
-        {PF_CTL_TEXT, 501, 54, 40, 57, 9, "", PF_ALIGN_RIGHT},
+        {PF_CTL_TEXT, ID_OBJECTIVE_CASH, 54, 40, 57, 9, "", PF_ALIGN_RIGHT},
         {PF_CTL_HLINE, -1, 4, 55, 111, 2, nullptr, 0},
         {PF_CTL_DEFAULT_BUTTON, ID_OK, 36, 59, 46, 13, "OK", 0},
     }};

@@ -8,6 +8,7 @@
 #include "dialogs/about_box.h"
 #include "dialogs/block_info.h"
 #include "model/city_state.h"
+#include "model/tile_catalogue.h"
 #include "persistence/file_dialog.h"
 #include "persistence/new_city.h"
 #include "persistence/sample_city.h"
@@ -49,7 +50,7 @@ intptr_t cria(pf_window w) {
     esty = -1;
     for (int x = 0; x < TAMX; ++x)
         for (int y = 0; y < TAMX; ++y) {
-            matriz[x][y] = 100;
+            matriz[x][y] = TILE_CLEAR_TERRAIN;
             pop[x][y] = 0;
             taxas[x][y] = 0.0f;
         }
@@ -95,7 +96,7 @@ void redesenha_cidade() {
 
 intptr_t comando(pf_window w, uintptr_t word, intptr_t lng) {
     int id = int(word);
-    if (id < 400 || id > 440) return pf_default_proc(w, PF_COMMAND, word, lng);
+    if (id < CMD_FIRST || id > CMD_LAST) return pf_default_proc(w, PF_COMMAND, word, lng);
     if (e_ferramenta(id)) {
         seleciona_ferramenta(id);
         return 0;

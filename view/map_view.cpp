@@ -7,10 +7,9 @@
 #include "platform/draw.h"
 #include "platform/pointer.h"
 #include "platform/window.h"
+#include "resources/ids.h"
 
 namespace {
-
-enum { PIC_ARROW_SOUTH = 231, PIC_ARROW_EAST = 232 };
 
 // Keeps the picture just loaded in obj and releases the one it replaces.
 void guarda_obj(pf_picture p) {

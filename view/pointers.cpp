@@ -4,6 +4,7 @@
 #include <map>
 #include "model/city_state.h"
 #include "platform/pointer.h"
+#include "resources/ids.h"
 
 namespace {
 
@@ -11,9 +12,24 @@ struct forma {
     int construtor, recurso;
 };
 const forma formas[] = {
-    {401, 815}, {402, 816}, {403, 817}, {407, 818}, {406, 819}, {411, 820},
-    {408, 821}, {409, 822}, {410, 823}, {421, 824}, {422, 825}, {424, 826},
-    {425, 827}, {426, 828}, {431, 829}, {432, 830}, {434, 831}, {435, 832},
+    {CMD_ROAD, PTR_ROAD},
+    {CMD_PAVING, PTR_PAVING},
+    {CMD_ASPHALT, PTR_ASPHALT},
+    {CMD_PUMP, PTR_PUMP},
+    {CMD_RESIDENTIAL, PTR_RESIDENTIAL},
+    {CMD_DEMOLISH, PTR_DEMOLISH},
+    {CMD_POWER, PTR_POWER},
+    {CMD_REMOVE_PAVING, PTR_REMOVE_PAVING},
+    {CMD_PUT_PAVING, PTR_PUT_PAVING},
+    {CMD_COMMERCIAL, PTR_COMMERCIAL},
+    {CMD_SCHOOL, PTR_SCHOOL},
+    {CMD_PARK, PTR_PARK},
+    {CMD_POLICE, PTR_POLICE},
+    {CMD_HOSPITAL, PTR_HOSPITAL},
+    {CMD_NURSERY, PTR_NURSERY},
+    {CMD_CITY_HALL, PTR_CITY_HALL},
+    {CMD_PORT, PTR_PORT},
+    {CMD_BUS, PTR_BUS},
 };
 
 // Shapes loaded so far; a handle that the platform no longer knows (a restarted platform)

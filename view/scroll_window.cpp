@@ -11,7 +11,7 @@
 
 namespace {
 
-enum { PIC_SCROLL_FIRST = 247, LADO_FIGURA = 67, DIVISA = 33 };
+enum { LADO_FIGURA = 67, DIVISA = 33 };
 
 // The picture of the chosen quarter, unscaled at (0, 0).
 void desenha_figura(pf_dc dc) {

@@ -4,13 +4,13 @@
 #include "platform/types.h"
 
 intptr_t PROCJANFILHA(pf_window w, unsigned msg, uintptr_t word, intptr_t lng);
-// Command 437 "Scroll Bar".
+// The command "Scroll Bar".
 void abre_scroll();
 // Creates the scroll window into hScroll (the caller sets pos_scroll first).
 void cria_scroll();
 // Repaints the open scroll window at once.
 void repinta_scroll();
-// Closes it (a city of another size); its destruction clears hScroll and enables 437.
+// Closes it (a city of another size); its destruction clears hScroll and enables "Scroll Bar".
 void fecha_scroll();
 // The quarter (1 to 4) under client pixel (px, py) of the scroll window.
 int quarto_no_ponto(int px, int py);

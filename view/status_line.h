@@ -6,7 +6,7 @@
 std::string texto_status();
 // The text before any city exists.
 extern const char kStatusZero[];
-// Replaces item 404 with the current text and redraws the menu bar.
+// Replaces the status item of the menu bar with the current text and redraws the menu bar.
 void atualiza_status();
-// Replaces item 404 with the fixed zero text (a new city, the start-up).
+// Replaces the status item with the fixed zero text (a new city, the start-up).
 void status_zero();
