@@ -43,7 +43,6 @@ const edificio edificios[] = {
 
 bool e_lago(int code) { return code == TILE_LAKE; }
 bool e_mar(int code) { return code == TILE_SEA; }
-bool e_rua_pavimentada_com_luz(int code) { return is_powered_paved_road(code); }
 
 }  // namespace
 
@@ -55,7 +54,7 @@ bool constroi_edificio(int tool, int x, int y) {
     if (matriz[x][y] != TILE_CLEAR_TERRAIN) return recusa(e->fora_do_vazio);
     if (tool == CMD_CITY_HALL && prefeitura != 0) return recusa("You can't build two City Halls.", "ding.wav");
     if (tool == CMD_PORT && !vizinho_com(x, y, e_mar)) return recusa("Build port units on the seaboard.");
-    if (!vizinho_com(x, y, tool == CMD_PUMP ? e_lago : e_rua_pavimentada_com_luz)) return recusa(e->sem_estrada);
+    if (!vizinho_com(x, y, tool == CMD_PUMP ? e_lago : is_powered_paved_road)) return recusa(e->sem_estrada);
     // A counter holds 255 buildings; one more would wrap it to 0.
     uint8_t* contador = tile_counter(e->tile);
     if (tool != CMD_CITY_HALL && *contador == 255) {

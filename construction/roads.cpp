@@ -9,9 +9,6 @@
 
 namespace {
 
-bool e_rua(int code) { return is_road(code); }
-bool e_rua_com_luz(int code) { return is_powered_road(code); }
-
 bool cidade_tem(bool (*qualifica)(int code)) {
     for (int x = 0, n = lado_cidade(); x < n; ++x)
         for (int y = 0; y < n; ++y)
@@ -60,11 +57,11 @@ bool constroi_estrada(int tool, int x, int y) {
         if (k.tool == tool) t = &k;
     if (!t) return false;
     int atual = matriz[x][y];
-    if (cidade_tem(e_rua)) {
+    if (cidade_tem(is_road)) {
         if (atual != TILE_CLEAR_TERRAIN && !is_road(atual)) return recusa(t->fora_do_vazio);
         // The neighbours are tested before anything is charged, so a refusal leaves the
         // cash exactly as it was.
-        if (!vizinho_com(x, y, e_rua)) return recusa(t->sem_vizinha);
+        if (!vizinho_com(x, y, is_road)) return recusa(t->sem_vizinha);
         dinheiro -= is_road(atual) ? t->sobre_rua : t->terreno;
         matriz[x][y] = uint8_t(codigo_estrada(tool, leste_oeste(x, y), is_powered_road(atual)));
     } else {
@@ -113,11 +110,11 @@ bool poe_paralelepipedos(int x, int y) {
 bool constroi_luz(int x, int y) {
     int atual = matriz[x][y];
     if (!is_road(atual)) return recusa("Build power lines on a road.");
-    if (!cidade_tem(e_rua_com_luz)) {
+    if (!cidade_tem(is_powered_road)) {
         if (x != 0 && y != 0)
             return recusa("Build power lines on the north or west edge, in order of connecting your power "
                           "lines with a neighbouring city power lines.");
-    } else if (!vizinho_com(x, y, e_rua_com_luz)) {
+    } else if (!vizinho_com(x, y, is_powered_road)) {
         return recusa("Build power lines next to a road with power lines.");
     }
     dinheiro -= 3.0f;

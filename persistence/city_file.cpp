@@ -12,17 +12,12 @@
 #include <cstdio>
 #include <vector>
 #include "model/random.h"
-#include "model/road_walk.h"
 #include "model/tile_catalogue.h"
-#include "platform/menu.h"
+#include "persistence/city_arrival.h"
 #include "platform/window.h"
 #include "records/top_ten.h"
 #include "resources/ids.h"
-#include "view/animation.h"
-#include "view/map_view.h"
 #include "view/messages.h"
-#include "view/scroll_window.h"
-#include "view/status_line.h"
 
 const char kMagicaAtual[] = "*TerraCidadela*\n";
 const char kMagicaAntiga[] = "*TerraVilarejo*\n";
@@ -270,11 +265,7 @@ const char kInvalido[] = "This is not a valid TerraCidadela city file";
 const char kSemEntrada[] = "TerraCidadela can't load a file with no entrance";
 
 // The menu items a loaded city enables, in this order.
-const int itens_da_cidade[] = {
-    CMD_ROAD, CMD_SAVE, CMD_OBJECTIVES, CMD_PAVING, CMD_PASS_YEAR, CMD_ASPHALT, CMD_RESIDENTIAL,
-    CMD_COMMERCIAL, CMD_PUMP, CMD_SCHOOL, CMD_PARK, CMD_POLICE, CMD_NURSERY, CMD_PORT, CMD_BUS,
-    CMD_CITY_HALL, CMD_HOSPITAL, CMD_POWER, CMD_REMOVE_PAVING, CMD_PUT_PAVING, CMD_DEMOLISH,
-};
+
 
 }  // namespace
 
@@ -493,33 +484,6 @@ void load_var(const std::string& file) {
     atualiza_ultimo();
     aleatorio_semente(semente_do_relogio());
 
-    // The view: a 40x40 city by quarters from the top-left one, any other size whole.
-    pf_rect r = pf_client_rect(hmae);
-    int largura = r.right - r.left, altura = r.bottom - r.top;
-    if (TAMX == 40) {
-        pos_scroll = 1;
-        cxBloco = int16_t(largura / 20);
-        cyBloco = int16_t(altura / 20);
-        if (!hScroll) cria_scroll();
-        else repinta_scroll();
-    } else {
-        pos_scroll = -1;
-        if (hScroll) fecha_scroll();
-        hScroll = 0;
-        cxBloco = int16_t(largura / TAMX);
-        cyBloco = int16_t(altura / TAMX);
-    }
-    atualiza_status();
-    pf_menu m = pf_get_menu(hmae);
-    for (int id : itens_da_cidade) pf_enable_menu_item(m, id, PF_ITEM_ENABLED);
-    pf_enable_menu_item(m, CMD_SCROLL_BAR, PF_ITEM_GRAYED);
-    pf_draw_menu_bar(hmae);
-    blocox = -1;
-    redesenha_mapa();
-
-    para_trafego();
-    posiciona_navio();
-    refaz_percurso();
-    reinicia_trafego();
+    cidade_chegou(chegada::carregada);
     gravar = 2;
 }

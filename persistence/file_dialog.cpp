@@ -6,10 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
-#include "construction/tools.h"
 #include "model/city_state.h"
 #include "persistence/city_file.h"
+#include "persistence/directory.h"
 #include "platform/dialog.h"
 #include "platform/window.h"
 #include "resources/ids.h"
@@ -24,15 +23,6 @@ const char kNaoSalvou[] = "It was not possible to save your city";
 // The pattern of the files list, and the file chosen when the dialog closed on it.
 std::string g_padrao;
 std::string g_escolhido;
-
-std::string diretorio_atual() {
-    std::vector<char> buf(256);
-    for (;;) {
-        if (::getcwd(buf.data(), buf.size())) return std::string(buf.data());
-        if (errno != ERANGE) return std::string();
-        buf.resize(buf.size() * 2);
-    }
-}
 
 // The first `n` bytes of a text, cut between two characters.
 std::string corta(const std::string& s, size_t n) {
@@ -95,7 +85,7 @@ bool existe_arquivo(const std::string& nome) {
 }
 
 void fecha_com(pf_window dlg, const std::string& nome) {
-    g_escolhido = diretorio_atual() + "/" + nome;
+    g_escolhido = no_diretorio_atual(nome);
     pf_end_dialog(dlg, 0);
 }
 
@@ -165,7 +155,7 @@ void abre(pf_window dlg) {
     pf_set_topmost(dlg);
     g_padrao = kPadraoInicial;
     pf_set_window_text(dlg, gravar != 0 ? "Save City" : "Load City");
-    if (!szDirec.empty()) (void)::chdir(szDirec.c_str());
+    volta_ao_diretorio_inicial();
     for (int i = 0; i < counter && i < 10; ++i)
         pf_list_add(dlg, ID_FILE_NAME, std::string(arquivos[i], strnlen(arquivos[i], sizeof arquivos[i])));
     atualiza_listas(dlg);
@@ -230,6 +220,5 @@ void salva_cidade() {
 void carrega_cidade() {
     gravar = 0;
     std::string arquivo = escolhe_arquivo();
-    if (!arquivo.empty()) load_var(arquivo);
-    if (gravar == 2 && !hDlgBarra) abre_barra();   // grays "Tools Bar" and opens the bar
+    if (!arquivo.empty()) load_var(arquivo);   // a load that succeeds opens the tool bar
 }

@@ -1,18 +1,14 @@
 // New city generation: terrain, sea band, lakes and trees for each grid size; the coastal
 // option and the difficulty level of the Game menu.
 #include "persistence/new_city.h"
-#include "construction/tools.h"
 #include "model/city_state.h"
 #include "model/random.h"
 #include "model/tile_catalogue.h"
+#include "persistence/city_arrival.h"
 #include "platform/menu.h"
 #include "platform/window.h"
 #include "records/top_ten.h"
 #include "resources/ids.h"
-#include "view/animation.h"
-#include "view/map_view.h"
-#include "view/scroll_window.h"
-#include "view/status_line.h"
 
 namespace {
 
@@ -38,13 +34,6 @@ const tamanho_cidade* tamanho_do_comando(int command) {
         if (t.comando == command) return &t;
     return nullptr;
 }
-
-// The menu items a city in play needs, in the order they are enabled.
-const int itens_da_cidade[] = {
-    CMD_ROAD, CMD_SAVE, CMD_OBJECTIVES, CMD_PAVING, CMD_PASS_YEAR, CMD_ASPHALT, CMD_RESIDENTIAL,
-    CMD_COMMERCIAL, CMD_PUMP, CMD_SCHOOL, CMD_PARK, CMD_CITY_HALL, CMD_NURSERY, CMD_PORT, CMD_BUS,
-    CMD_POLICE, CMD_HOSPITAL, CMD_POWER, CMD_REMOVE_PAVING, CMD_PUT_PAVING, CMD_DEMOLISH,
-};
 
 // A random block of the city: x from the first draw, y from the second.
 void sorteia_bloco(int n, int* x, int* y) {
@@ -96,42 +85,15 @@ void zera_contadores() {
 void nova_cidade(int command) {
     const tamanho_cidade* t = tamanho_do_comando(command);
     if (!t) return;
-    int n = t->tamx;
     aleatorio_semente(semente_do_relogio());
-    if (n != 40) {
-        if (hScroll) fecha_scroll();
-        pos_scroll = -1;
-        hScroll = 0;
-    }
-    TAMX = uint8_t(n);
+    TAMX = uint8_t(t->tamx);
     atualiza_ultimo();
-    pf_rect c = pf_client_rect(hmae);
-    int divisor = n == 40 ? 20 : n;
-    cxBloco = int16_t((c.right - c.left) / divisor);
-    cyBloco = int16_t((c.bottom - c.top) / divisor);
     estx = -1;
     esty = -1;
-    para_trafego();
-    if (!hDlgBarra) abre_barra();   // grays "Tools Bar" and opens the bar; an open one stays
     ult_ordem = 0;
     terreno(*t);
     zera_contadores();
-    posiciona_navio();
-    status_zero();
-    pf_menu m = pf_get_menu(hmae);
-    for (int id : itens_da_cidade) pf_enable_menu_item(m, id, PF_ITEM_ENABLED);
-    pf_enable_menu_item(m, CMD_SCROLL_BAR, PF_ITEM_GRAYED);
-    pf_draw_menu_bar(hmae);
-    if (n == 40) {
-        if (!hScroll) {
-            pos_scroll = 1;
-            cria_scroll();
-        } else {
-            repinta_scroll();   // keeps the quarter it shows
-        }
-    }
-    blocox = -1;
-    redesenha_mapa();
+    cidade_chegou(chegada::nova);
 }
 
 void opcao_costeira() {

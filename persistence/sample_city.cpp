@@ -9,14 +9,9 @@
 #include <string>
 #include "model/city_state.h"
 #include "model/random.h"
-#include "model/road_walk.h"
+#include "persistence/city_arrival.h"
 #include "persistence/city_file.h"
-#include "platform/window.h"
-#include "view/animation.h"
-#include "view/map_view.h"
 #include "view/messages.h"
-#include "view/scroll_window.h"
-#include "view/status_line.h"
 
 namespace {
 
@@ -39,20 +34,7 @@ void load_abert() {
     aleatorio_semente(semente_do_relogio());
 
     // The whole grid is shown, a 40x40 one included, without the scroll window.
-    pos_scroll = -1;
-    if (hScroll) fecha_scroll();
-    hScroll = 0;
-    pf_rect r = pf_client_rect(hmae);
-    cxBloco = int16_t((r.right - r.left) / TAMX);
-    cyBloco = int16_t((r.bottom - r.top) / TAMX);
-    atualiza_status();
-    blocox = -1;
-    redesenha_mapa();
-
-    para_trafego();
-    posiciona_navio();
-    refaz_percurso();
-    reinicia_trafego();
+    cidade_chegou(chegada::exemplo);
 }
 
 void renomeia_exemplo() {

@@ -1,14 +1,11 @@
 // The main window procedure and the entry point with its message loop.
 #include "shell/main_window.h"
-#include <unistd.h>
-#include <cerrno>
-#include <cstring>
-#include <vector>
 #include "construction/tools.h"
 #include "dialogs/about_box.h"
 #include "dialogs/block_info.h"
 #include "model/city_state.h"
 #include "model/tile_catalogue.h"
+#include "persistence/directory.h"
 #include "persistence/file_dialog.h"
 #include "persistence/new_city.h"
 #include "persistence/sample_city.h"
@@ -34,22 +31,13 @@ namespace {
 
 bool g_encerrado = false;
 
-std::string diretorio_atual() {
-    std::vector<char> buf(256);
-    for (;;) {
-        if (getcwd(buf.data(), buf.size())) return std::string(buf.data());
-        if (errno != ERANGE) return std::string();
-        buf.resize(buf.size() * 2);
-    }
-}
-
 // Window creation, in the order the game has always done it.
 intptr_t cria(pf_window w) {
     hmae = w;
     estx = -1;
     esty = -1;
-    for (int x = 0; x < TAMX; ++x)
-        for (int y = 0; y < TAMX; ++y) {
+    for (int x = 0, n = lado_cidade(); x < n; ++x)
+        for (int y = 0; y < n; ++y) {
             matriz[x][y] = TILE_CLEAR_TERRAIN;
             pop[x][y] = 0;
             taxas[x][y] = 0.0f;
@@ -66,18 +54,12 @@ intptr_t cria(pf_window w) {
         erro_dialogo(w);
         return 0;
     }
-    szDirec = diretorio_atual();
+    guarda_diretorio_inicial();
     carrega_exemplo();
     return 0;
 }
 
-void muda_tamanho(uintptr_t, intptr_t lng) {
-    unsigned largura = unsigned(pf_lo(lng)), altura = unsigned(pf_hi(lng));
-    unsigned divisor = pos_scroll == -1 ? unsigned(TAMX) : 20u;
-    if (divisor == 0) divisor = 1;
-    cxBloco = int16_t(largura / divisor);
-    cyBloco = int16_t(altura / divisor);
-}
+void muda_tamanho(uintptr_t, intptr_t lng) { ajusta_blocos_para(int(pf_lo(lng)), int(pf_hi(lng))); }
 
 void pinta(pf_window w) {
     pf_rect r;
@@ -88,10 +70,10 @@ void pinta(pf_window w) {
 
 // The click on the status line: redraw the whole city and let the traffic go on.
 void redesenha_cidade() {
-    pf_kill_timer(hmae, 1);
+    para_trafego();
     pf_invalidate(hmae, nullptr, true);
     pf_update_window(hmae);
-    if (ult_ordem > 0) pf_set_timer(hmae, 1, 750);
+    if (ult_ordem > 0) liga_trafego();
 }
 
 intptr_t comando(pf_window w, uintptr_t word, intptr_t lng) {
@@ -159,7 +141,7 @@ intptr_t comando(pf_window w, uintptr_t word, intptr_t lng) {
 void encerra() {
     if (g_encerrado) return;
     g_encerrado = true;
-    pf_kill_timer(hmae, 1);
+    para_trafego();
     pf_stop_sound();
     pf_delete_picture(obj);
     obj = 0;
@@ -169,7 +151,7 @@ void encerra() {
     hcarroh = hnavio = hcarrov = 0;
     pf_destroy_pointer(cur_atual);
     cur_atual = 0;
-    pf_kill_timer(hmae, 1);
+    para_trafego();
     pf_post_quit(0);
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-enum { TIMER_TRAFEGO = 1, PERIODO_TRAFEGO = 750, JANELA = 20, INTERVALO_CARROS = 6 };
+enum { JANELA = 20, INTERVALO_CARROS = 6 };
 
 // The animated blocks: 20 by 20 from this corner.
 struct janela_anim {
@@ -133,14 +133,16 @@ void animacao_tick() {
 
 void para_trafego() { pf_kill_timer(hmae, TIMER_TRAFEGO); }
 
+void liga_trafego() { pf_set_timer(hmae, TIMER_TRAFEGO, PERIODO_TRAFEGO); }
+
 void reinicia_trafego() {
     perc_ordem = 0;
     perc_ant = -1;
-    if (ult_ordem > 0) pf_set_timer(hmae, TIMER_TRAFEGO, PERIODO_TRAFEGO);
+    if (ult_ordem > 0) liga_trafego();
 }
 
 void posiciona_navio() {
-    navio_posx = int16_t(TAMX - 1);
+    navio_posx = int16_t(lado_cidade() - 1);
     navio_antx = -1;
     navio_posy = int16_t(linha_do_navio(TAMX));
 }

@@ -115,16 +115,21 @@ vista_mapa vista_atual() {
     case 2: return vista_mapa{20, 20, 0};
     case 3: return vista_mapa{20, 0, 20};
     case 4: return vista_mapa{20, 20, 20};
-    default: return vista_mapa{TAMX, 0, 0};
+    default: return vista_mapa{lado_cidade(), 0, 0};
     }
+}
+
+void ajusta_blocos_para(int largura, int altura) {
+    // The whole city, or a quarter of 20 by 20 blocks of a 40x40 one.
+    int divisor = pos_scroll == -1 ? lado_cidade() : 20;
+    if (divisor <= 0) divisor = 1;
+    cxBloco = int16_t(largura / divisor);
+    cyBloco = int16_t(altura / divisor);
 }
 
 void ajusta_blocos() {
     pf_rect r = pf_client_rect(hmae);
-    int divisor = pos_scroll == -1 ? TAMX : 20;
-    if (divisor <= 0) divisor = 1;
-    cxBloco = int16_t(r.width() / divisor);
-    cyBloco = int16_t(r.height() / divisor);
+    ajusta_blocos_para(r.width(), r.height());
 }
 
 void Desenha() {

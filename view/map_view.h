@@ -23,3 +23,5 @@ vista_mapa vista_atual();
 int codigo_da_figura(int x, int y);
 // cxBloco and cyBloco from the main window's client area and the current view.
 void ajusta_blocos();
+// The same for a client area of that size (the main window's new size).
+void ajusta_blocos_para(int largura, int altura);

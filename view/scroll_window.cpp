@@ -37,7 +37,7 @@ void marca_menu(unsigned estado) {
 void mostra_quarto() {
     para_trafego();
     redesenha_mapa();
-    pf_set_timer(hmae, 1, 750);
+    liga_trafego();
 }
 
 }  // namespace

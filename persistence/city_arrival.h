@@ -1,0 +1,15 @@
+// What follows the arrival of a city: a new one, a loaded city file or the sample city.
+#pragma once
+
+enum class chegada {
+    nova,        // a new city: no roads yet, the status line at zero
+    carregada,   // a city file the player loaded
+    exemplo,     // the sample city at the first start: shown whole, the menus left as they are
+};
+
+// Called once the city's state is in place: the view of its size (a 40x40 city by quarters
+// with the scroll window, a loaded one from the top-left quarter, a new one keeping the
+// quarter an open scroll window shows; any other size and the sample whole), the block size,
+// the status line, the menus of a city in play, the whole map redrawn, the ship at its start,
+// the walk and the traffic (a new city has no roads to walk), and the tool bar.
+void cidade_chegou(chegada modo);
