@@ -42,6 +42,42 @@ std::string anos_de_uso(int vida, int total) {
 // count of 0 (only a city file whose counters disagree with its grid brings it) counts as 1.
 double pelo_menos_um(int contador) { return double(std::max(contador, 1)); }
 
+// The services that serve the inhabitants: the capacity of all of them, what the lines say
+// and the building's sound.
+struct servico {
+    tile_code codigo;
+    bool mais_um;              // the capacity counts one building more than the counter holds
+    double por_edificio;       // inhabitants one building serves
+    const char* estatisticas;
+    const char* despesas;
+    const char* som;
+};
+
+const servico servicos[] = {
+    {TILE_PUBLIC_SCHOOL, false, 400.0, "Statistics for public schooling system",
+     "Expenses with then pay roll: D$30.00/school", "escola.wav"},
+    {TILE_PUBLIC_PARK, false, 450.0, "Statistics for all the public parks",
+     "Expenses with the maintenance: D$4.00 per park", "praca.wav"},
+    {TILE_POLICE_DEPARTMENT, true, 750.0, "Statistics for all the police departments",
+     "Expenses with the pay roll: D$60.00 per police department", "policia.wav"},
+    {TILE_PUBLIC_HOSPITAL, true, 1000.0, "Statistics for all the public hospitals",
+     "Expenses with the pay roll: D$100.00 per hospital", "hospital.wav"},
+    {TILE_NURSERY, true, 600.0, "Statistics for all the nurseries",
+     "Expenses with the pay roll: D$15.00 per nursery", "praca.wav"},
+    {TILE_BUS_DEPOT, true, 700.0, "Statistics for all the bus depots",
+     "Expenses with the pay roll: D$15.00 per Bus Depot", "bus.wav"},
+};
+
+// The three lines and the sound of a service block.
+void descreve_servico(const servico& s, informacao* i) {
+    const int contador = *tile_counter(s.codigo);
+    const double edificios = s.mais_um ? double(contador + 1) : pelo_menos_um(contador);
+    i->linha[1] = ocupacao(double(populacao), edificios * s.por_edificio);
+    i->linha[2] = s.estatisticas;
+    i->linha[3] = s.despesas;
+    i->som = s.som;
+}
+
 informacao descreve(int x, int y) {
     informacao i;
     if (x < 0 || y < 0 || x >= GRADE || y >= GRADE) return i;
@@ -49,6 +85,11 @@ informacao descreve(int x, int y) {
     const tile_info* t = tile_of(codigo);
     if (!t || !t->label) return i;
     i.linha[0] = t->label;
+    for (const servico& s : servicos)
+        if (s.codigo == codigo) {
+            descreve_servico(s, &i);
+            return i;
+        }
     int vida = vida_util[x][y], unidades = pop[x][y], pisos = andares[x][y];
     double taxa = double(taxas[x][y]), habitantes = double(populacao);
     switch (codigo) {
@@ -74,33 +115,9 @@ informacao descreve(int x, int y) {
     case TILE_HOTEL: case TILE_RESTAURANT:
         i.linha[1] = impostos(taxa);
         break;
-    case TILE_PUBLIC_SCHOOL:
-        i.linha[1] = ocupacao(habitantes, pelo_menos_um(escolas) * 400.0);
-        i.linha[2] = "Statistics for public schooling system";
-        i.linha[3] = "Expenses with then pay roll: D$30.00/school";
-        i.som = "escola.wav";
-        break;
     case TILE_OFFICE_BUILDING:
         i.linha[1] = texto_formatado("Floors: %d", pisos);
         i.linha[2] = impostos(unidades * taxa);
-        break;
-    case TILE_PUBLIC_PARK:
-        i.linha[1] = ocupacao(habitantes, pelo_menos_um(pracas) * 450.0);
-        i.linha[2] = "Statistics for all the public parks";
-        i.linha[3] = "Expenses with the maintenance: D$4.00 per park";
-        i.som = "praca.wav";
-        break;
-    case TILE_POLICE_DEPARTMENT:
-        i.linha[1] = ocupacao(habitantes, (policias + 1) * 750.0);
-        i.linha[2] = "Statistics for all the police departments";
-        i.linha[3] = "Expenses with the pay roll: D$60.00 per police department";
-        i.som = "policia.wav";
-        break;
-    case TILE_PUBLIC_HOSPITAL:
-        i.linha[1] = ocupacao(habitantes, (hospitais + 1) * 1000.0);
-        i.linha[2] = "Statistics for all the public hospitals";
-        i.linha[3] = "Expenses with the pay roll: D$100.00 per hospital";
-        i.som = "hospital.wav";
         break;
     case TILE_SHOPPING_WEST: case TILE_SHOPPING_MIDDLE: case TILE_SHOPPING_EAST: {
         // The center's taxes are kept on its left block; a piece whose left block would lie
@@ -115,12 +132,6 @@ informacao descreve(int x, int y) {
         i.linha[1] = texto_formatado("Deforestation rate: %.2f%%", double(desmat) / a * 100.0);
         break;
     }
-    case TILE_NURSERY:
-        i.linha[1] = ocupacao(habitantes, (creches + 1) * 600.0);
-        i.linha[2] = "Statistics for all the nurseries";
-        i.linha[3] = "Expenses with the pay roll: D$15.00 per nursery";
-        i.som = "praca.wav";
-        break;
     case TILE_CITY_HALL:
         i.linha[1] = "Expenses with the pay roll: D$50.00.";
         i.som = "praca.wav";
@@ -128,12 +139,6 @@ informacao descreve(int x, int y) {
     case TILE_PORT_UNIT:
         i.linha[1] = impostos(habitantes / 10.0 * conta_blocos(TILE_COMMERCE) / 10.0);
         i.linha[2] = "Expenses with the pay roll: D$15.00 per port unit";
-        break;
-    case TILE_BUS_DEPOT:
-        i.linha[1] = ocupacao(habitantes, (buses + 1) * 700.0);
-        i.linha[2] = "Statistics for all the bus depots";
-        i.linha[3] = "Expenses with the pay roll: D$15.00 per Bus Depot";
-        i.som = "bus.wav";
         break;
     }
     return i;
