@@ -2,7 +2,7 @@
 // the city (true) or shows its refusal and changes nothing (false).
 #pragma once
 
-// The rule of `tool` (a tool's menu command) on block (x, y), 0 <= x, y < TAMX.
+// The rule of `tool` (a tool's menu command) on block (x, y) of the city.
 bool aplica_regra(int tool, int x, int y);
 
 // Roads, paving and power lines.

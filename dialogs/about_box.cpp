@@ -12,6 +12,9 @@
 
 namespace {
 
+// The dialog's own timer that turns the pictures, and its period in milliseconds.
+enum { TIMER_QUADROS = 1, PERIODO_QUADROS = 100 };
+
 pf_picture g_quadro;   // the frame drawn last, released when the next one is drawn
 
 void centraliza(pf_window dlg, int w, int h) {
@@ -35,7 +38,7 @@ void proximo_quadro(pf_window dlg, int x, int y) {
 
 // Closing stops the animation; OK and Cancel also cut any sound that plays.
 void fecha(pf_window dlg, bool para_som) {
-    pf_kill_timer(dlg, 1);
+    pf_kill_timer(dlg, TIMER_QUADROS);
     if (para_som) pf_stop_sound();
     pf_delete_picture(g_quadro);
     g_quadro = 0;
@@ -48,7 +51,7 @@ bool procedimento(pf_window dlg, unsigned msg, uintptr_t word, int w, int h, int
     case PF_INITDIALOG:
         centraliza(dlg, w, h);
         fim = PIC_FRAME_FIRST;
-        pf_set_timer(dlg, 1, 100);
+        pf_set_timer(dlg, TIMER_QUADROS, PERIODO_QUADROS);
         return true;
     case PF_TIMER:
         proximo_quadro(dlg, x, y);

@@ -127,7 +127,7 @@ void animacao_tick() {
         if (navio_antx != -1 && j.contem(navio_antx, navio_posy)) redesenha_bloco(navio_antx, navio_posy);
         navio_antx = navio_posx;
         navio_posx = int16_t(navio_posx - 1);
-        if (navio_posx < 0) navio_posx = int16_t(TAMX - 1);
+        if (navio_posx < 0) navio_posx = int16_t(lado_cidade() - 1);
     }
 }
 
