@@ -20,11 +20,6 @@
 
 namespace {
 
-enum {
-    ID_JUROS = 503, ID_FOLHA = 504, ID_BOMBAS = 505, ID_ENERGIA = 506, ID_DESPESAS = 507,
-    ID_IMPOSTOS = 508, ID_ANTES = 509, ID_AGORA = 510,
-};
-
 // A cost charged to the cash; the line shows it negative.
 float cobra(double custo) {
     float linha = float(custo);
@@ -103,14 +98,14 @@ bool PROCDLGORCAMENTO(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
         pf_set_topmost(dlg);
         para_trafego();
         const contas_do_ano c = fecha_ano();
-        pf_set_item_text(dlg, ID_ANTES, valor(c.antes));
-        pf_set_item_text(dlg, ID_JUROS, valor(c.juros));
-        pf_set_item_text(dlg, ID_IMPOSTOS, valor(c.impostos));
-        pf_set_item_text(dlg, ID_AGORA, valor(c.agora));
-        pf_set_item_text(dlg, ID_FOLHA, valor(c.folha));
-        pf_set_item_text(dlg, ID_BOMBAS, valor(c.manut_bomba));
-        pf_set_item_text(dlg, ID_DESPESAS, valor(c.despesas));
-        pf_set_item_text(dlg, ID_ENERGIA, valor(c.manut_energia));
+        pf_set_item_text(dlg, ID_BUDGET_CASH_BEFORE, valor(c.antes));
+        pf_set_item_text(dlg, ID_BUDGET_INTEREST, valor(c.juros));
+        pf_set_item_text(dlg, ID_BUDGET_TAXES, valor(c.impostos));
+        pf_set_item_text(dlg, ID_BUDGET_CASH_NOW, valor(c.agora));
+        pf_set_item_text(dlg, ID_BUDGET_PAY_ROLL, valor(c.folha));
+        pf_set_item_text(dlg, ID_BUDGET_PUMPS, valor(c.manut_bomba));
+        pf_set_item_text(dlg, ID_BUDGET_EXPENSES, valor(c.despesas));
+        pf_set_item_text(dlg, ID_BUDGET_POWER, valor(c.manut_energia));
         return true;
     }
     case PF_COMMAND:

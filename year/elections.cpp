@@ -12,10 +12,6 @@
 
 namespace {
 
-// The result's lines and picture; the objectives' two amounts.
-enum { ID_ELEITORES = 500, ID_POPULACAO = 501, ID_DINHEIRO = 502, ID_FIGURA = 202 };
-enum { ID_OBJ_POPULACAO = 500, ID_OBJ_DINHEIRO = 501 };
-
 // What a lost game can no longer do: build, open the tool bar, save, look at the objectives,
 // pass a year.
 const int kComandosDoJogo[] = {
@@ -32,12 +28,12 @@ void centraliza(pf_window dlg, int w, int h) {
 
 // The growth of the mandate, shown whatever the outcome.
 void linhas_do_mandato(pf_window dlg) {
-    pf_set_item_text(dlg, ID_POPULACAO, texto_formatado("Population: %d -> %d", int(pop_ant), int(populacao)));
+    pf_set_item_text(dlg, ID_RESULT_GROWTH_1, texto_formatado("Population: %d -> %d", int(pop_ant), int(populacao)));
     // The first mandate started from nothing, whatever the objective says.
     if (ano == 4)
-        pf_set_item_text(dlg, ID_DINHEIRO, texto_formatado("Cash: 0.00 -> %.2f", double(dinheiro)));
+        pf_set_item_text(dlg, ID_RESULT_GROWTH_2, texto_formatado("Cash: 0.00 -> %.2f", double(dinheiro)));
     else
-        pf_set_item_text(dlg, ID_DINHEIRO,
+        pf_set_item_text(dlg, ID_RESULT_GROWTH_2,
                          texto_formatado("Cash: %.2f -> %.2f", double(dinheiro_ant), double(dinheiro)));
 }
 
@@ -47,7 +43,7 @@ void resultado(pf_window dlg) {
     fim = 0;
     if (popularidade >= 50.0f) {
         pf_set_window_text(dlg, "Congratulations, you were re-elected!");
-        pf_set_item_text(dlg, ID_ELEITORES,
+        pf_set_item_text(dlg, ID_RESULT_TEXT,
                          popularidade == 100.0f
                              ? std::string("Everybody wants you for being the mayor again!")
                              : texto_formatado("%.1f%% of the electors wants you for being the mayor again",
@@ -57,7 +53,7 @@ void resultado(pf_window dlg) {
         dinheiro_ant = dinheiro;
     } else {
         pf_set_window_text(dlg, "You were not re-elected");
-        pf_set_item_text(dlg, ID_ELEITORES,
+        pf_set_item_text(dlg, ID_RESULT_TEXT,
                          popularidade == 0.0f
                              ? std::string("No one wants you for being the mayor again")
                              : texto_formatado("Only %.1f%% of the electors wants you for being the mayor again",
@@ -81,7 +77,7 @@ bool PROCDLGRESULTADO(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
         case ID_CANCEL:
             pf_end_dialog(dlg, int(word));
             return true;
-        case ID_FIGURA:   // the city picture is only decoration
+        case ID_RESULT_PICTURE:   // the city picture is only decoration
             return true;
         }
         return false;
@@ -108,8 +104,8 @@ bool PROCDLGANTERIOR(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
     switch (msg) {
     case PF_INITDIALOG:
         centraliza(dlg, 244, 176);
-        pf_set_item_text(dlg, ID_OBJ_POPULACAO, texto_formatado("%d", int(pop_ant)));
-        pf_set_item_text(dlg, ID_OBJ_DINHEIRO, texto_formatado("D$%.2f", double(dinheiro_ant)));
+        pf_set_item_text(dlg, ID_OBJECTIVE_POPULATION, texto_formatado("%d", int(pop_ant)));
+        pf_set_item_text(dlg, ID_OBJECTIVE_CASH, texto_formatado("D$%.2f", double(dinheiro_ant)));
         return true;
     case PF_COMMAND:
         if (word != ID_OK && word != ID_CANCEL) return false;
