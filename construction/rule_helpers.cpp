@@ -1,7 +1,6 @@
-// What the rules share: neighbours, the refusal, and counters that never wrap.
+// What the rules share: neighbours and the refusal.
 #include "construction/rule_helpers.h"
 #include "model/city_state.h"
-#include "model/tile_catalogue.h"
 #include "view/messages.h"
 
 bool vizinho_com(int x, int y, bool (*qualifica)(int code)) {
@@ -19,23 +18,3 @@ bool recusa(const char* text, const char* sound) {
     return false;
 }
 
-namespace {
-void baixa(uint8_t& contador) {
-    if (contador > 0) --contador;
-}
-}  // namespace
-
-void baixa_contador(int code) {
-    // The city hall's counter is a flag: demolished, the city has none.
-    if (code == TILE_CITY_HALL) {
-        prefeitura = 0;
-        return;
-    }
-    if (uint8_t* contador = tile_counter(code)) baixa(*contador);
-}
-
-void subtrai_populacao(int habitantes) {
-    int v = populacao - habitantes;
-    if (v < 0) v = populacao < 0 ? populacao : 0;   // a count read from a file may be off
-    populacao = int16_t(v);
-}

@@ -99,3 +99,9 @@ void city_state_reset() {
     obj = 0;
     vermelho = 0;
 }
+
+void subtrai_populacao(int habitantes) {
+    int v = populacao - habitantes;
+    if (v < 0) v = populacao < 0 ? populacao : 0;   // a count read from a file may be off
+    populacao = int16_t(v);
+}

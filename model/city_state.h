@@ -86,3 +86,6 @@ extern const char szNomeAplic[];         // "TerraCidadela 2.1": class name and 
 
 // Puts every variable back to its start-up value (the program start, and tests).
 void city_state_reset();
+
+// Lowers the population by the inhabitants of a block that lost them, never below 0.
+void subtrai_populacao(int habitantes);

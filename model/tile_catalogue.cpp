@@ -69,6 +69,16 @@ const tile_info* tile_of(int code) {
     return &catalogue[code - TILE_FIRST];
 }
 
+void baixa_contador(int code) {
+    // The city hall's counter is a flag: demolished, the city has none.
+    if (code == TILE_CITY_HALL) {
+        prefeitura = 0;
+        return;
+    }
+    uint8_t* contador = tile_counter(code);
+    if (contador && *contador > 0) --*contador;
+}
+
 int conta_blocos(unsigned cls) {
     int n = 0;
     for (int x = 0, lado = lado_cidade(); x < lado; ++x)

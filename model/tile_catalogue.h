@@ -109,6 +109,10 @@ inline int road_life(int code) {
 // Blocks of the city (x, y below its side) whose code is in every class of cls.
 int conta_blocos(unsigned cls);
 
+// Lowers the counter of the building with this code (shopping centers by their west piece
+// only); a counter already at 0 stays at 0, and the city hall's flag goes to 0.
+void baixa_contador(int code);
+
 // Which piece of a shopping center the code is: 0 west, 1 middle, 2 east; -1 for other codes.
 inline int shopping_piece(int code) {
     return code >= TILE_SHOPPING_WEST && code <= TILE_SHOPPING_EAST ? code - TILE_SHOPPING_WEST : -1;
