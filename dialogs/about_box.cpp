@@ -1,4 +1,5 @@
 // The About box and the notice: a building and a house turning in a panel, every 100 ms.
+#include "view/dialog_place.h"
 #include "dialogs/about_box.h"
 #include "model/city_state.h"
 #include "platform/dialog.h"
@@ -17,10 +18,6 @@ enum { TIMER_QUADROS = 1, PERIODO_QUADROS = 100 };
 
 pf_picture g_quadro;   // the frame drawn last, released when the next one is drawn
 
-void centraliza(pf_window dlg, int w, int h) {
-    pf_move_window(dlg, (pf_screen_width() - w) / 2, (pf_screen_height() - h) / 2, w, h);
-    pf_set_topmost(dlg);
-}
 
 void proximo_quadro(pf_window dlg, int x, int y) {
     fim = int16_t(fim + 1);

@@ -1,5 +1,6 @@
 // The block information dialog: four lines on what stands on the clicked block, the sound of
 // a public building, and a decorative picture. It changes nothing in the city.
+#include "view/dialog_place.h"
 #include "dialogs/block_info.h"
 #include "view/text_format.h"
 #include <algorithm>
@@ -144,13 +145,6 @@ informacao descreve(int x, int y) {
     return i;
 }
 
-void centraliza(pf_window dlg) {
-    pf_rect r = pf_window_rect(dlg);
-    pf_set_topmost(dlg);
-    pf_move_window(dlg, (pf_screen_width() - kLarguraCentro) / 2, (pf_screen_height() - kAlturaCentro) / 2,
-                   r.width(), r.height());
-}
-
 // The picture area is repainted with the decorative picture whenever the dialog is painted.
 void pinta(pf_window dlg) {
     pf_rect invalido;
@@ -172,7 +166,7 @@ void pinta(pf_window dlg) {
 bool PROCDLGINFO(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
     switch (msg) {
     case PF_INITDIALOG: {
-        centraliza(dlg);
+        centraliza_area(dlg, kLarguraCentro, kAlturaCentro);
         informacao i = descreve(blocox, blocoy);
         const int linhas[4] = {ID_INFO_LINE_1, ID_INFO_LINE_2, ID_INFO_LINE_3, ID_INFO_LINE_4};
         for (int k = 0; k < 4; ++k) pf_set_item_text(dlg, linhas[k], i.linha[k]);

@@ -1,5 +1,6 @@
 // The city file dialog: a city name, the current directory with its ".cid" files and its
 // sub-directories; it saves to or loads from the file the player picks or types.
+#include "view/dialog_place.h"
 #include "persistence/file_dialog.h"
 #include <unistd.h>
 #include <cerrno>
@@ -150,9 +151,7 @@ void ok(pf_window dlg) {
 }
 
 void abre(pf_window dlg) {
-    pf_rect r = pf_window_rect(dlg);
-    pf_move_window(dlg, (pf_screen_width() - 385) / 2, (pf_screen_height() - 237) / 2, r.width(), r.height());
-    pf_set_topmost(dlg);
+    centraliza_area(dlg, 385, 237);
     g_padrao = kPadraoInicial;
     pf_set_window_text(dlg, gravar != 0 ? "Save City" : "Load City");
     volta_ao_diretorio_inicial();

@@ -1,5 +1,6 @@
 // The top-ten list: the start-up check, the command "The Top Ten" with the list and its "Clear", and the
 // name entry after a lost election.
+#include "view/dialog_place.h"
 #include "records/top_ten.h"
 #include <string>
 #include "model/city_state.h"
@@ -17,10 +18,6 @@ const char kNaoGravou[] = "It was not possible to save the records file! The lis
 // The list the dialogs show and change: read from the file of the current size before they open.
 lista_recordes g_lista;
 
-void centraliza(pf_window dlg, int w, int h) {
-    pf_move_window(dlg, (pf_screen_width() - w) / 2, (pf_screen_height() - h) / 2, w, h);
-    pf_set_topmost(dlg);
-}
 
 const char* titulo(int tamx) {
     switch (tamx) {

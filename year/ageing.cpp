@@ -27,12 +27,12 @@ uint8_t estrada_de_terra(int code, int x, int y) {
 void fim_da_vida(int x, int y) {
     const int code = matriz[x][y];
     if (tile_has(code, TILE_RESIDENTIAL_AREA)) {
-        tira_populacao(pop[x][y]);
+        subtrai_populacao(pop[x][y]);
         matriz[x][y] = TILE_RESIDENTIAL_LOT;
     } else if (tile_has(code, TILE_COMMERCE)) {
         matriz[x][y] = TILE_COMMERCIAL_LOT;
         taxas[x][y] = 0.0f;
-        baixa_comercio(code);
+        baixa_contador(code);
     } else if (tile_has(code, TILE_COMMERCIAL_AREA)) {   // the other pieces of a shopping center
         matriz[x][y] = TILE_COMMERCIAL_LOT;
     } else if (tile_has(code, TILE_ROAD | TILE_PAVED)) {

@@ -1,5 +1,6 @@
 // The annual budget: a year passes while the dialog initialises; the player reads the
 // accounts and closes it, which may bring the election.
+#include "view/dialog_place.h"
 #include "year/budget.h"
 #include <cstdint>
 #include <cstdio>
@@ -94,8 +95,7 @@ contas_do_ano fecha_ano() {
 bool PROCDLGORCAMENTO(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
     switch (msg) {
     case PF_INITDIALOG: {
-        pf_move_window(dlg, (pf_screen_width() - 370) / 2, (pf_screen_height() - 268) / 2, 370, 268);
-        pf_set_topmost(dlg);
+        centraliza(dlg, 370, 268);
         para_trafego();
         const contas_do_ano c = fecha_ano();
         pf_set_item_text(dlg, ID_BUDGET_CASH_BEFORE, valor(c.antes));

@@ -1,4 +1,4 @@
-// The kinds of commerce: counters, yearly tax draws, and the steps that never wrap.
+// The kinds of commerce: their counters and their yearly tax draws.
 #include "year/commerce.h"
 #include "model/city_state.h"
 #include "model/random.h"
@@ -20,15 +20,4 @@ float taxa_comercio(int code, int achou) {
     case TILE_SHOPPING_WEST: return float(asfalto ? 90 + sorteio(21) : 60 + sorteio(21));
     default: return 0.0f;
     }
-}
-
-void baixa_comercio(int code) {
-    uint8_t* c = contador_comercio(code);
-    if (c && *c > 0) --*c;
-}
-
-void tira_populacao(int habitantes) {
-    int v = populacao - habitantes;
-    if (v < 0) v = populacao < 0 ? populacao : 0;   // a population read from a file may be off
-    populacao = int16_t(v);
 }

@@ -1,5 +1,4 @@
-// The kinds of commerce: their counters, their yearly tax draws, and the population and counter
-// steps that growth, re-rating and ageing share (none of them ever wraps).
+// The kinds of commerce: their counters and their yearly tax draws.
 #pragma once
 #include <cstdint>
 
@@ -13,8 +12,3 @@ uint8_t* contador_comercio(int code);
 // 0.75 or 0.85, without a draw.
 float taxa_comercio(int code, int achou);
 
-// One building fewer of that kind of commerce; a counter already at 0 stays at 0.
-void baixa_comercio(int code);
-
-// The inhabitants of a block leave the city; the population never goes below 0.
-void tira_populacao(int habitantes);

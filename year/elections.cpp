@@ -1,4 +1,5 @@
 // Elections, the end of a game and the objectives of the mandate.
+#include "view/dialog_place.h"
 #include "year/elections.h"
 #include "construction/tools.h"
 #include "model/city_state.h"
@@ -21,10 +22,6 @@ const int kComandosDoJogo[] = {
     CMD_DEMOLISH,
 };
 
-void centraliza(pf_window dlg, int w, int h) {
-    pf_move_window(dlg, (pf_screen_width() - w) / 2, (pf_screen_height() - h) / 2, w, h);
-    pf_set_topmost(dlg);
-}
 
 // The growth of the mandate, shown whatever the outcome.
 void linhas_do_mandato(pf_window dlg) {

@@ -50,7 +50,7 @@ float taxa_residencial(int achou) {
 
 // Back to the residential lot; its inhabitants leave.
 void abandona_residencia(int x, int y) {
-    tira_populacao(pop[x][y]);
+    subtrai_populacao(pop[x][y]);
     matriz[x][y] = TILE_RESIDENTIAL_LOT;
     pop[x][y] = 0;
     taxas[x][y] = 0.0f;
@@ -76,7 +76,7 @@ void reavalia_comercio(int x, int y) {
         matriz[x][y] = TILE_COMMERCIAL_LOT;   // a shopping center loses its west piece only
         taxas[x][y] = 0.0f;
         pop[x][y] = 0;
-        baixa_comercio(code);
+        baixa_contador(code);
     } else {
         taxas[x][y] = taxa_comercio(code, achou);
     }
