@@ -8,8 +8,8 @@ if(NOT rc EQUAL 0)
 endif()
 set(share ${PREFIX}/share)
 set(expected
-  applications/terracidadela.desktop
-  metainfo/io.github.terracidadela.metainfo.xml
+  applications/io.github.terracidadela.terracidadela.desktop
+  metainfo/io.github.terracidadela.terracidadela.metainfo.xml
   icons/hicolor/48x48/apps/terracidadela.png
   icons/hicolor/256x256/apps/terracidadela.png
   terracidadela/pictures/200.png
@@ -30,7 +30,7 @@ foreach(f ${expected})
     message(FATAL_ERROR "not installed: share/${f}")
   endif()
 endforeach()
-file(STRINGS ${share}/applications/terracidadela.desktop desktop)
+file(STRINGS ${share}/applications/io.github.terracidadela.terracidadela.desktop desktop)
 foreach(line "Exec=terracidadela" "Icon=terracidadela" "Categories=Game;Simulation;")
   list(FIND desktop "${line}" at)
   if(at EQUAL -1)
