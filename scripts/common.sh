@@ -1,33 +1,47 @@
-# Shared by play.sh and test.sh: installs what the build needs and configures the build.
+# Shared by play.sh and test.sh: the Debian packages each needs, their installation, the build
+# directory and the number of build jobs. Sourcing it runs nothing; the caller's arguments are
+# never read here (they belong to the game).
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${TC_BUILD_DIR:-$top/build}"
+jobs="${TC_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
-packages=(cmake make g++ pkg-config libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev qt6-multimedia-dev)
-# Run with `test` the fuzz targets are built and tried too, with clang.
-if [ "${1:-}" = "test" ]; then
-    shift
-    packages+=(clang libclang-rt-14-dev)
-fi
+# What building and starting the game needs.
+game_packages=(cmake make g++ pkg-config libpng-dev qt6-base-dev qt6-multimedia-dev)
+# What the tests need besides: GoogleTest and Google Benchmark, clang for the fuzz targets,
+# locales for the tests that build locales, and the tools that make and check the Debian package.
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales
+               dpkg-dev file appstream desktop-file-utils lintian)
 
-missing=()
-for p in "${packages[@]}" "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
+# install_missing PACKAGE...: as root installs the packages that are not installed yet; as a
+# user prints the apt-get line that would and stops.
+install_missing() {
+    local missing=() p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
     if [ "$(id -u)" -eq 0 ]; then
         echo "Installing: ${missing[*]}"
         export DEBIAN_FRONTEND=noninteractive
         apt-get update -qq
-        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
     else
         echo "Some packages are missing. Install them with:"
         echo "  sudo apt-get install -y ${missing[*]}"
         exit 1
     fi
-fi
+}
 
-jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$jobs"
+# configure DIR CMAKE_ARGS...: configures a build of the sources in DIR, quietly unless it fails.
+configure() {
+    local dir=$1 log
+    shift
+    mkdir -p "$dir"
+    log="$dir/configure.log"
+    if ! cmake -S "$top" -B "$dir" "$@" >"$log" 2>&1; then
+        cat "$log"
+        echo "configuring $dir failed"
+        return 1
+    fi
+}

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
-# Builds TerraCidadela (installing what is missing) and starts it. Arguments go to the game.
+# Builds TerraCidadela (installing what is missing) and starts it. Every argument goes to the game.
+# Only the program and its data are built, so a first start takes as little time as it can; the
+# tests and benchmarks are built by test.sh.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+install_missing "${game_packages[@]}"
+configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTC_BUILD_TESTS=OFF -DTC_BUILD_BENCH=OFF
+cmake --build "$build" -j "$jobs" --target terracidadela
 exec "$build/terracidadela" "$@"

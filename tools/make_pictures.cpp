@@ -1,5 +1,5 @@
 // make_pictures OUT_DIR: writes every picture of the game as OUT_DIR/NNN.png, and the desktop icons
-// as OUT_DIR/../icons/hicolor/SIZExSIZE/apps/terracidadela.png.
+// as OUT_DIR/../icons/hicolor/SIZExSIZE/apps/terracidadela.png and .../scalable/apps/terracidadela.svg.
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -59,12 +59,21 @@ int main(int argc, char **argv) {
             return 1;
         }
     }
-    for (int size : {48, 256}) {
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {   // the sizes desktops look for
         std::string sub = dir + "/../icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
         if (!make_dirs(sub) || !art::write_png(sub + "/terracidadela.png", pictures::program_icon(size))) {
             std::fprintf(stderr, "make_pictures: cannot write the %d pixel icon\n", size);
             return 1;
         }
+    }
+    std::string scalable = dir + "/../icons/hicolor/scalable/apps";
+    std::FILE *f = make_dirs(scalable) ? std::fopen((scalable + "/terracidadela.svg").c_str(), "wb") : nullptr;
+    std::string svg = pictures::program_icon_svg();
+    bool written = f && std::fwrite(svg.data(), 1, svg.size(), f) == svg.size();
+    if (f && std::fclose(f) != 0) written = false;
+    if (!written) {
+        std::fprintf(stderr, "make_pictures: cannot write the scalable icon\n");
+        return 1;
     }
     return 0;
 }

@@ -247,11 +247,12 @@ TEST_F(Budget, AmountsOfAnySizeAreShownWhole) {
     EXPECT_EQ(valor(0.0f), "0.00");
     EXPECT_EQ(valor(-0.0f), "0.00");
     EXPECT_EQ(valor(-12.5f), "-12.50");
-    EXPECT_EQ(valor(3.0e38f), texto_formatado("%.2f", double(3.0e38f)));
-    EXPECT_GT(valor(-3.0e38f).size(), 40u);
+    // 3.0e38 as the nearest float holds it, every digit.
+    EXPECT_EQ(valor(3.0e38f), "300000000549775575777803994281145270272.00");
+    EXPECT_EQ(valor(-3.0e38f), "-300000000549775575777803994281145270272.00");
     dinheiro = 3.0e38f;
     pass_year();
-    EXPECT_EQ(budget().texts.at(509), texto_formatado("%.2f", double(3.0e38f)));
+    EXPECT_EQ(budget().texts.at(509), "300000000549775575777803994281145270272.00");
     EXPECT_EQ(budget().texts.at(504), "0.00");
 }
 

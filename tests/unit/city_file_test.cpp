@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cctype>
 #include <clocale>
 #include <cmath>
 #include <filesystem>
@@ -13,11 +14,13 @@
 #include <string>
 #include <vector>
 #include "game_fixture.h"
+#include "locales.h"
 #include "model/random.h"
 #include "persistence/city_file.h"
 #include "records/records_file.h"
 #include "resources/ids.h"
 #include "view/status_line.h"
+#include "unprivileged.h"
 
 namespace fs = std::filesystem;
 
@@ -332,19 +335,16 @@ TEST(CityFileReader, RefusesWhatIsNotAWholeCity) {
 // The format has a decimal point whatever the locale of the process (the desktop program
 // runs in the player's locale).
 TEST(CityFileBytes, DecimalPointInEveryLocale) {
-    const char* comma_locales[] = {"de_DE.UTF-8", "pt_BR.UTF-8", "fr_FR.UTF-8", "de_DE", "pt_BR"};
-    const char* found = nullptr;
-    for (const char* l : comma_locales)
-        if (std::setlocale(LC_ALL, l)) {
-            found = l;
-            break;
-        }
-    if (!found) GTEST_SKIP() << "no locale with a decimal comma installed";
+    std::string why;
+    std::string found = set_player_locale(LC_ALL, {"de_DE.UTF-8", "pt_BR.UTF-8", "fr_FR.UTF-8", "de_DE", "pt_BR"}, &why);
+    if (found.empty()) GTEST_SKIP() << why;
+    const std::string point = std::localeconv()->decimal_point;
     cidade_salva c = sample(5);
     std::string s = slots_of(bytes_cidade(c));
     cidade_salva back;
     leitura_cidade r = le_cidade_de(s, true, &back);
     std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(point, ",") << found << " should write numbers with a decimal comma";
     EXPECT_EQ(s.substr(kMoney, 9), "-1234.56\n") << found;
     ASSERT_EQ(r, leitura_cidade::ok);
     EXPECT_FLOAT_EQ(back.dinheiro, -1234.56f);
@@ -353,19 +353,17 @@ TEST(CityFileBytes, DecimalPointInEveryLocale) {
 // The magic's letter case is ignored in ASCII, whatever the letters of the player's locale
 // (in Turkish the lower case of 'I' is no 'i').
 TEST(CityFileReader, MagicInCapitalsUnderATurkishLocale) {
-    const char* found = nullptr;
-    for (const char* l : {"tr_TR.UTF-8", "tr_TR.ISO-8859-9", "tr_TR"})
-        if (std::setlocale(LC_CTYPE, l)) {
-            found = l;
-            break;
-        }
-    if (!found) GTEST_SKIP() << "no Turkish locale installed";
+    std::string why;
+    std::string found = set_player_locale(LC_CTYPE, {"tr_TR.UTF-8", "tr_TR.ISO-8859-9", "tr_TR"}, &why);
+    if (found.empty()) GTEST_SKIP() << why;
+    const bool dotless = std::tolower('I') != 'i';
     std::string disk = bytes_cidade(sample(5));
     cidade_salva back;
     leitura_cidade current = le_cidade_de("*TERRACIDADELA*" + disk.substr(15), true, &back);
     leitura_cidade older = le_cidade_de("*TERRAVILAREJO*" + older_file(5, [](int, int) { return 101; }).substr(15),
                                         true, &back);
     std::setlocale(LC_CTYPE, "C");
+    EXPECT_TRUE(dotless) << found << " should not lower 'I' to 'i'";
     EXPECT_EQ(current, leitura_cidade::ok) << found;
     EXPECT_EQ(older, leitura_cidade::ok) << found;
 }
@@ -578,14 +576,30 @@ TEST_F(CityFile, FailedSaveIsToldAndKeepsTheOldFile) {
     EXPECT_EQ(read_file(path("real.cid")), bytes_cidade(cidade_atual()));
 }
 
-// A file the player protected is not saved over.
+// A file the player protected is not saved over, though the directory would let a new file
+// take its name; once he allows it again, the same save replaces it.
 TEST_F(CityFile, ReadOnlyFileIsNotReplaced) {
     new_small_city();
-    if (geteuid() == 0) GTEST_SKIP() << "a read-only file is writable for root";
     write_file(path("locked.cid"), "old");
     ASSERT_EQ(chmod(path("locked.cid").c_str(), 0444), 0);
-    hl_clear_events();
-    salva_var(path("locked.cid"));
-    EXPECT_EQ(messages().size(), 2u);
+    auto save = [this] {
+        hl_clear_events();
+        salva_var(path("locked.cid"));
+        std::string said;
+        for (const std::string& m : messages()) said += m + "\n";
+        return said;
+    };
+    player_run r = as_player(dir.path(), save);
+    if (r.cannot) GTEST_SKIP() << r.why;
+    ASSERT_TRUE(r.ran) << r.why;
+    EXPECT_EQ(r.answer, "sound ding.wav\n" + message("It was not possible to save your city") + "\n");
     EXPECT_EQ(read_file(path("locked.cid")), "old");
+    for (const fs::directory_entry& e : fs::directory_iterator(dir.path()))
+        EXPECT_NE(e.path().filename().string().front(), '.') << "left behind: " << e.path();
+
+    ASSERT_EQ(chmod(path("locked.cid").c_str(), 0666), 0);
+    r = as_player(dir.path(), save);
+    ASSERT_TRUE(r.ran) << r.why;
+    EXPECT_EQ(r.answer, "");
+    EXPECT_EQ(read_file(path("locked.cid")), bytes_cidade(cidade_atual()));
 }

@@ -255,7 +255,7 @@ TEST_F(Elections, ObjectivesShowThePopulationAndCashToBeat) {
     command(CMD_OBJECTIVES);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].texts.at(500), "-32768");
-    EXPECT_EQ(seen[0].texts.at(501), texto_formatado("D$%.2f", double(3.0e38f)));
+    EXPECT_EQ(seen[0].texts.at(501), "D$300000000549775575777803994281145270272.00");
     EXPECT_EQ(pop_ant, -32768);   // only read
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <algorithm>
+#include <cctype>
 #include <clocale>
 #include <deque>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <vector>
 #include "construction/tools.h"
 #include "game_fixture.h"
+#include "locales.h"
 #include "model/random.h"
 #include "persistence/city_file.h"
 #include "persistence/file_dialog.h"
@@ -223,19 +225,17 @@ TEST_F(FileDialog, SaveRefusesTheSampleNamesAndOtherDirectories) {
 // The sample's names are recognised in capitals under any locale (in Turkish the lower case
 // of 'I' is no 'i').
 TEST_F(FileDialog, SampleNamesInCapitalsUnderATurkishLocale) {
-    const char* found = nullptr;
-    for (const char* l : {"tr_TR.UTF-8", "tr_TR.ISO-8859-9", "tr_TR"})
-        if (std::setlocale(LC_CTYPE, l)) {
-            found = l;
-            break;
-        }
-    if (!found) GTEST_SKIP() << "no Turkish locale installed";
+    std::string why;
+    std::string found = set_player_locale(LC_CTYPE, {"tr_TR.UTF-8", "tr_TR.ISO-8859-9", "tr_TR"}, &why);
+    if (found.empty()) GTEST_SKIP() << why;
+    const bool dotless = std::tolower('I') != 'i';
     for (const char* typed : {"ABERT.CID", "SAMPLE.CID"}) {
         save_as(typed);
         press(ID_CANCEL);
         EXPECT_TRUE(run(CMD_SAVE)) << typed;
     }
     std::setlocale(LC_CTYPE, "C");
+    EXPECT_TRUE(dotless) << found << " should not lower 'I' to 'i'";
     EXPECT_EQ(boxes, std::vector<std::string>(2, "You can't overwrite the sample city.\nPlease save it with another name."))
         << found;
     EXPECT_FALSE(fs::exists(path("ABERT.CID")));

@@ -1,5 +1,6 @@
 // Our platform layer: the raster, the message loop, timers, menus, message boxes and dialogs.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -137,6 +138,98 @@ TEST_F(Platform, PaintErasesAndClipsToTheInvalidArea) {
     EXPECT_EQ(at(15, 15), pf_rgb(0, 0, 255));
     EXPECT_EQ(at(25, 25), PF_BLACK);   // the paint context is clipped
     pf_end_paint(win, p);
+}
+
+namespace {
+
+// What each paint of the painter window got: its area, and whether that area came erased.
+struct paint_seen {
+    pf_rect area;
+    bool erased;
+};
+std::vector<paint_seen> g_paints;
+
+// Paints its area blue, so that the screen shows where painting was allowed.
+intptr_t painter_proc(pf_window w, unsigned msg, uintptr_t word, intptr_t lng) {
+    if (msg != PF_PAINT) return pf_default_proc(w, msg, word, lng);
+    pf_rect r;
+    pf_dc dc = pf_begin_paint(w, &r);
+    bool erased = !r.empty() && pf_framebuffer(w)->at(r.left, r.top) == PF_WHITE;
+    g_paints.push_back({r, erased});
+    pf_fill_rect(dc, pf_rect{0, 0, 1000, 1000}, pf_rgb(0, 0, 255));
+    pf_end_paint(w, dc);
+    return 0;
+}
+
+}  // namespace
+
+// Requests made before one paint add up, whoever asked first: one paint covers the smallest
+// rectangle holding all of them (cut at the window's edges) and erases it when any of them
+// asked for erasing. A second request never takes the place of the first.
+TEST_F(Platform, RedrawRequestsBeforeOnePaintAddUp) {
+    struct request {
+        pf_rect r;
+        bool erase;
+    };
+    struct paint_case {
+        const char* what;
+        std::vector<request> requests;
+        pf_rect area;
+        bool erased;
+    };
+    const paint_case cases[] = {
+        {"two blocks apart", {{{10, 10, 20, 20}, true}, {{60, 70, 80, 90}, true}}, {10, 10, 80, 90}, true},
+        {"the second north-west of the first", {{{60, 70, 80, 90}, true}, {{10, 10, 20, 20}, true}}, {10, 10, 80, 90}, true},
+        {"north-east and south-west", {{{70, 5, 90, 15}, true}, {{5, 60, 15, 95}, true}}, {5, 5, 90, 95}, true},
+        {"the second inside the first", {{{10, 10, 50, 50}, true}, {{20, 20, 30, 30}, true}}, {10, 10, 50, 50}, true},
+        {"the first inside the second", {{{20, 20, 30, 30}, true}, {{10, 10, 50, 50}, true}}, {10, 10, 50, 50}, true},
+        {"three blocks", {{{40, 40, 50, 50}, true}, {{0, 45, 5, 50}, true}, {{45, 95, 50, 100}, true}}, {0, 40, 50, 100}, true},
+        {"only the first erases", {{{10, 10, 20, 20}, true}, {{30, 30, 40, 40}, false}}, {10, 10, 40, 40}, true},
+        {"only the second erases", {{{10, 10, 20, 20}, false}, {{30, 30, 40, 40}, true}}, {10, 10, 40, 40}, true},
+        {"neither erases", {{{10, 10, 20, 20}, false}, {{30, 30, 40, 40}, false}}, {10, 10, 40, 40}, false},
+        {"the second outside the window", {{{10, 10, 20, 20}, true}, {{150, 150, 200, 200}, true}}, {10, 10, 20, 20}, true},
+        {"the second past the corner", {{{10, 10, 20, 20}, true}, {{90, 90, 150, 150}, true}}, {10, 10, 100, 100}, true},
+        {"the first outside the window", {{{-50, 20, -10, 30}, true}, {{60, 60, 70, 70}, false}}, {60, 60, 70, 70}, false},
+    };
+    pf_register_class(pf_class{"painter", painter_proc, 0, 0, 0, PF_WHITE, 0});
+    pf_window w = pf_create_window("painter", "p", PF_STYLE_POPUP, 0, 0, 102, 121, 0);   // client 100x100
+    pf_show_window(w, PF_SHOW_NORMAL);
+    pf_pump_pending();
+    auto px = [w](int x, int y) { return pf_framebuffer(w)->at(x, y); };
+    const uint32_t blue = pf_rgb(0, 0, 255);
+    for (const paint_case& k : cases) {
+        SCOPED_TRACE(k.what);
+        pf_dc dc = pf_get_dc(w);
+        pf_fill_rect(dc, pf_rect{0, 0, 100, 100}, PF_BLACK);
+        pf_release_dc(w, dc);
+        g_paints.clear();
+        for (const request& q : k.requests) pf_invalidate(w, &q.r, q.erase);
+        pf_pump_pending();
+        ASSERT_EQ(g_paints.size(), 1u);
+        const pf_rect& got = g_paints[0].area;
+        EXPECT_EQ(got.left, k.area.left);
+        EXPECT_EQ(got.top, k.area.top);
+        EXPECT_EQ(got.right, k.area.right);
+        EXPECT_EQ(got.bottom, k.area.bottom);
+        EXPECT_EQ(g_paints[0].erased, k.erased);
+        // Every request's area was painted, and nothing outside the rectangle holding them.
+        for (const request& q : k.requests) {
+            int l = std::max(q.r.left, 0), t = std::max(q.r.top, 0);
+            int r = std::min(q.r.right, 100), b = std::min(q.r.bottom, 100);
+            if (l >= r || t >= b) continue;
+            EXPECT_EQ(px(l, t), blue) << l << "," << t;
+            EXPECT_EQ(px(r - 1, b - 1), blue) << r - 1 << "," << b - 1;
+        }
+        int painted = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) painted += px(x, y) == blue;
+        EXPECT_EQ(painted, k.area.width() * k.area.height());
+        // Painted once, the window asks for nothing more.
+        g_paints.clear();
+        pf_pump_pending();
+        EXPECT_TRUE(g_paints.empty());
+    }
+    pf_destroy_window(w);
 }
 
 TEST_F(Platform, TimersFireInTimeOrderAndStopWhenKilled) {

@@ -10,6 +10,7 @@
 #include <vector>
 #include "game_fixture.h"
 #include "records/records_file.h"
+#include "unprivileged.h"
 
 namespace {
 
@@ -162,14 +163,25 @@ TEST(RecordsFile, RewriteGoesThroughALink) {
     EXPECT_EQ(files_in("shared"), std::vector<std::string>{"terrav20.rec"});
 }
 
-// A list the player made read-only is not replaced.
+// A list the player made read-only is not replaced, though the directory would let a new file
+// take its name.
 TEST(RecordsFile, ReadOnlyListIsNotReplaced) {
-    if (geteuid() == 0) GTEST_SKIP() << "a read-only file is writable for root";
     temp_dir d;
     lista_recordes l = list_of({{"New", 21}});
     std::string old = bytes_recordes(list_of({{"Kept", 9}}));
     std::ofstream("terrav16.rec", std::ios::binary) << old;
     std::filesystem::permissions("terrav16.rec", std::filesystem::perms::owner_read);
-    EXPECT_FALSE(grava_recordes("terrav16.rec", l));
+    player_run r = as_player(d.path(), [&] { return grava_recordes("terrav16.rec", l) ? "written" : "refused"; });
+    if (r.cannot) GTEST_SKIP() << r.why;
+    ASSERT_TRUE(r.ran) << r.why;
+    EXPECT_EQ(r.answer, "refused");
     EXPECT_EQ(read_all("terrav16.rec"), old);
+    EXPECT_EQ(files_in(d.path()), std::vector<std::string>{"terrav16.rec"});
+    // The same list made writable again is replaced by the same player.
+    std::filesystem::permissions("terrav16.rec", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                                     std::filesystem::perms::others_write);
+    r = as_player(d.path(), [&] { return grava_recordes("terrav16.rec", l) ? "written" : "refused"; });
+    ASSERT_TRUE(r.ran) << r.why;
+    EXPECT_EQ(r.answer, "written");
+    EXPECT_EQ(read_all("terrav16.rec"), bytes_recordes(l));
 }

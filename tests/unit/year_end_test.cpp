@@ -186,17 +186,18 @@ TEST_F(YearEnd, CommerceMustBeThirtyPercentOfTheResidentialArea) {
     struct commerce_case {
         int houses, lots, buildings;   // residential: 112, 111 and 113 blocks
         std::vector<int> commerce;     // commercial blocks laid out in row 8
-        int missing;
+        const char* told;              // the first line of the message, nullptr: the year passes
     };
+    const char one[] = "Delimit one more commercial area before passing the year.";
     const commerce_case cases[] = {
-        {0, 0, 0, {}, 0},
-        {10, 0, 0, {118, 118, 118}, 0},
-        {4, 4, 2, {118, 119}, 1},
-        {5, 6, 0, {118, 119, 122}, 1},
-        {3, 4, 4, {129, 130, 131}, 3},                         // 11 need 4; the center is one
-        {11, 0, 0, {}, 4},
-        {10, 0, 0, {115, 117, 120}, 0},
-        {20, 0, 0, {121, 122, 127, 128, 129, 130, 131}, 1},    // 6 of 7
+        {0, 0, 0, {}, nullptr},
+        {10, 0, 0, {118, 118, 118}, nullptr},
+        {4, 4, 2, {118, 119}, one},
+        {5, 6, 0, {118, 119, 122}, one},
+        {3, 4, 4, {129, 130, 131}, "Delimit 3 more commercial areas before passing the year."},   // 11 need 4; the center is one
+        {11, 0, 0, {}, "Delimit 4 more commercial areas before passing the year."},
+        {10, 0, 0, {115, 117, 120}, nullptr},
+        {20, 0, 0, {121, 122, 127, 128, 129, 130, 131}, one},    // 6 of 7
     };
     for (const commerce_case& c : cases) {
         SCOPED_TRACE("residential " + std::to_string(c.houses + c.lots + c.buildings));
@@ -214,14 +215,12 @@ TEST_F(YearEnd, CommerceMustBeThirtyPercentOfTheResidentialArea) {
         abre_barra();
         construtor = 0;
         pass_year();
-        if (c.missing == 0) {
+        if (!c.told) {
             EXPECT_EQ(hl_events(), kBudget);
             continue;
         }
-        std::string text = c.missing == 1 ? "Delimit one more commercial area before passing the year."
-                                          : "Delimit " + std::to_string(c.missing) +
-                                                " more commercial areas before passing the year.";
-        text += "\nAt least 30% of the delimited areas for residences must be delimited areas for commerce.";
+        std::string text = std::string(c.told) +
+                           "\nAt least 30% of the delimited areas for residences must be delimited areas for commerce.";
         EXPECT_EQ(hl_events(), told(text));
         EXPECT_EQ(construtor, CMD_COMMERCIAL);
         EXPECT_TRUE(checked(CMD_COMMERCIAL));

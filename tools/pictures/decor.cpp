@@ -1,5 +1,9 @@
 // The decorative pictures: the title, the election city, the information dialog's map, the trophy
-// of the name entry, the OK button face, and the program icon at any size.
+// of the name entry, the OK button face, and the program icon at any size and as SVG.
+#include <cstdio>
+#include <string>
+#include <utility>
+
 #include "../art/font.h"
 #include "../art/trig.h"
 #include "pictures.h"
@@ -208,41 +212,58 @@ art::Canvas ok_button_picture() {
     return c;
 }
 
-art::Canvas program_icon(int size) {
-    // A round green plot with a tall building and a red-roofed house, on a transparent background.
-    Canvas c(size, size, white, 0);
-    c.set_has_alpha(true);
-    double k = size / 32.0;
-    auto P = [k](double x, double y) { return Pt{x * k, y * k}; };
-    Canvas opaque(size, size, white, 255);
-    // draw onto an opaque layer, tracking coverage in a separate mask
-    Canvas mask(size, size, black, 255);
-    auto shape = [&](const std::vector<Pt> &pts, Rgb col) {
-        opaque.poly_aa(pts, col);
-        mask.poly_aa(pts, white);
-    };
+namespace {
+
+struct IconShape {
+    std::vector<Pt> pts;   // on the icon's 32 by 32 grid
+    Rgb colour;
+};
+
+// The icon, back to front: a round green plot with a tall building and a red-roofed house.
+std::vector<IconShape> icon_shapes() {
+    std::vector<IconShape> shapes;
+    auto shape = [&shapes](std::vector<Pt> pts, Rgb col) { shapes.push_back({std::move(pts), col}); };
     std::vector<Pt> plot;
     for (int i = 0; i < 40; ++i) {
         // an oval of ground, drawn as a polygon
         double a = 2 * kPi * i / 40;
         double sn = tsin(a), cs = tcos(a);
-        plot.push_back(P(16 + 15 * cs, 25 + 6 * sn));
+        plot.push_back({16 + 15 * cs, 25 + 6 * sn});
     }
     shape(plot, Rgb{40, 150, 50});
     // the tall building
-    shape({P(5, 4), P(14, 4), P(14, 26), P(5, 26)}, Rgb{170, 175, 185});
-    shape({P(14, 4), P(16, 6), P(16, 27), P(14, 26)}, Rgb{110, 115, 125});
+    shape({{5, 4}, {14, 4}, {14, 26}, {5, 26}}, Rgb{170, 175, 185});
+    shape({{14, 4}, {16, 6}, {16, 27}, {14, 26}}, Rgb{110, 115, 125});
     for (int row = 0; row < 7; ++row)
         for (int col = 0; col < 3; ++col) {
             double x = 6.3 + col * 2.7, y = 6 + row * 2.8;
-            shape({P(x, y), P(x + 1.5, y), P(x + 1.5, y + 1.6), P(x, y + 1.6)}, Rgb{60, 120, 210});
+            shape({{x, y}, {x + 1.5, y}, {x + 1.5, y + 1.6}, {x, y + 1.6}}, Rgb{60, 120, 210});
         }
     // the house
-    shape({P(17, 18), P(29, 18), P(29, 27), P(17, 27)}, Rgb{245, 235, 200});
-    shape({P(15.5, 18.5), P(23, 11), P(30.5, 18.5)}, Rgb{210, 40, 30});
-    shape({P(21.8, 21.5), P(24.2, 21.5), P(24.2, 27), P(21.8, 27)}, Rgb{120, 70, 30});
-    shape({P(18.2, 20), P(20.6, 20), P(20.6, 22.4), P(18.2, 22.4)}, Rgb{60, 120, 210});
-    shape({P(25.4, 20), P(27.8, 20), P(27.8, 22.4), P(25.4, 22.4)}, Rgb{60, 120, 210});
+    shape({{17, 18}, {29, 18}, {29, 27}, {17, 27}}, Rgb{245, 235, 200});
+    shape({{15.5, 18.5}, {23, 11}, {30.5, 18.5}}, Rgb{210, 40, 30});
+    shape({{21.8, 21.5}, {24.2, 21.5}, {24.2, 27}, {21.8, 27}}, Rgb{120, 70, 30});
+    shape({{18.2, 20}, {20.6, 20}, {20.6, 22.4}, {18.2, 22.4}}, Rgb{60, 120, 210});
+    shape({{25.4, 20}, {27.8, 20}, {27.8, 22.4}, {25.4, 22.4}}, Rgb{60, 120, 210});
+    return shapes;
+}
+
+}  // namespace
+
+art::Canvas program_icon(int size) {
+    // The shapes on a transparent background.
+    Canvas c(size, size, white, 0);
+    c.set_has_alpha(true);
+    double k = size / 32.0;
+    Canvas opaque(size, size, white, 255);
+    // draw onto an opaque layer, tracking coverage in a separate mask
+    Canvas mask(size, size, black, 255);
+    for (const IconShape &s : icon_shapes()) {
+        std::vector<Pt> pts;
+        for (const Pt &p : s.pts) pts.push_back(Pt{p.x * k, p.y * k});
+        opaque.poly_aa(pts, s.colour);
+        mask.poly_aa(pts, white);
+    }
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             uint8_t a = mask.get(x, y).r;
@@ -259,6 +280,23 @@ art::Canvas program_icon(int size) {
             c.set(x, y, p, a);
         }
     return c;
+}
+
+std::string program_icon_svg() {
+    std::string svg =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">\n";
+    char buf[64];
+    for (const IconShape &s : icon_shapes()) {
+        std::snprintf(buf, sizeof buf, "  <polygon fill=\"#%02x%02x%02x\" points=\"", s.colour.r, s.colour.g, s.colour.b);
+        svg += buf;
+        for (size_t i = 0; i < s.pts.size(); ++i) {
+            std::snprintf(buf, sizeof buf, "%s%.3f,%.3f", i ? " " : "", s.pts[i].x, s.pts[i].y);
+            svg += buf;
+        }
+        svg += "\"/>\n";
+    }
+    return svg + "</svg>\n";
 }
 
 }  // namespace pictures

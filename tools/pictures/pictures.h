@@ -1,6 +1,7 @@
 // The picture makers: each returns one finished picture of the game, by resource number.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "../art/canvas.h"
@@ -29,6 +30,8 @@ art::Canvas ok_button_picture();
 
 // The program icon drawn at any size (300 is 32x32).
 art::Canvas program_icon(int size);
+// The same icon as a scalable SVG document.
+std::string program_icon_svg();
 
 // Every picture number that the game loads, in ascending order.
 std::vector<int> all_picture_ids();
