@@ -4,6 +4,7 @@
 #include "persistence/city_file.h"
 #include "persistence/rewrite.h"
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cctype>
 #include <cerrno>
@@ -505,8 +506,14 @@ bool grava_arquivo_cidade(const std::string& file, const std::string& bytes) {
 }
 
 bool le_arquivo_cidade(const std::string& file, std::string* bytes) {
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: a pipe or a terminal named as a city must not stop the game.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {   // a directory, a device, a pipe
+        ::close(fd);
+        return false;
+    }
     std::string s;
     char buf[8192];
     bool ok = true;
