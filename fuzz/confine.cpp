@@ -42,19 +42,33 @@ std::string pasta_de(const std::string& file) {
 
 }  // namespace
 
-std::vector<std::string> pastas_do_fuzzer(int argc, char** argv) {
+std::vector<std::string> pastas_do_fuzzer(int* argc, char*** argv) {
     std::vector<std::string> out;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
+    char* cwd = ::getcwd(nullptr, 0);
+    std::string aqui = cwd ? cwd : "/";
+    std::free(cwd);
+    auto absoluto = [&](const std::string& p) { return p.empty() || p[0] == '/' ? p : aqui + "/" + p; };
+    // The new texts live as long as the process (libFuzzer keeps the pointers).
+    auto troca = [&](int i, const std::string& texto) { (*argv)[i] = ::strdup(texto.c_str()); };
+    for (int i = 1; i < *argc; ++i) {
+        std::string a = (*argv)[i];
         if (a.empty()) continue;
         if (a[0] != '-') {
             struct stat st;
-            if (::stat(a.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) out.push_back(a);
+            if (::stat(a.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+                out.push_back(absoluto(a));
+                troca(i, absoluto(a));
+            } else if (a[0] != '/') {
+                troca(i, absoluto(a));   // an input file to run
+            }
             continue;
         }
         for (const char* opt : {"-artifact_prefix=", "-exact_artifact_path=", "-merge_control_file="}) {
             size_t n = std::strlen(opt);
-            if (a.compare(0, n, opt) == 0) out.push_back(pasta_de(a.substr(n)));
+            if (a.compare(0, n, opt) != 0) continue;
+            std::string valor = absoluto(a.substr(n));
+            out.push_back(pasta_de(valor));
+            troca(i, opt + valor);
         }
     }
     return out;

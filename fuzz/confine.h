@@ -13,4 +13,6 @@ std::string confina(const std::vector<std::string>& writable);
 // The folders libFuzzer writes to, taken from its command line: the corpus folders and the
 // folder of -artifact_prefix, -exact_artifact_path, -merge_control_file. The current folder is
 // not one of them: without -artifact_prefix a crash is only told in the log (as hex).
-std::vector<std::string> pastas_do_fuzzer(int argc, char** argv);
+// Relative folders on the command line are made absolute first (in argv itself), as the
+// fuzzer goes on using them once the current folder is the private one.
+std::vector<std::string> pastas_do_fuzzer(int* argc, char*** argv);

@@ -59,7 +59,7 @@ extern "C" [[noreturn]] void __wrap_exit(int status) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     le_arquivos_do_jogo();
-    g_pasta = confina(pastas_do_fuzzer(*argc, *argv));
+    g_pasta = confina(pastas_do_fuzzer(argc, argv));
     return 0;
 }
 

@@ -99,7 +99,7 @@ bool reservado(std::string n) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     le_arquivos_do_jogo();
-    g_pasta = confina(pastas_do_fuzzer(*argc, *argv));
+    g_pasta = confina(pastas_do_fuzzer(argc, argv));
     prepara_pasta_do_jogo(g_pasta);
     pf_set_picture_dir(std::string(TC_FUZZ_GAME_DIR) + "/../pictures");
     if (!inicia_jogo()) std::abort();
