@@ -27,6 +27,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     char tmpl[] = "/tmp/tc-fuzz-city-XXXXXX";
     if (!mkdtemp(tmpl)) std::abort();
     g_arquivo = std::string(tmpl) + "/city.cid";
+    static std::string pasta = tmpl;
+    std::atexit([] {
+        ::unlink(g_arquivo.c_str());
+        ::rmdir(pasta.c_str());
+    });
     return 0;
 }
 
