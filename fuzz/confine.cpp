@@ -85,6 +85,21 @@ std::string confina(const std::vector<std::string>& writable) {
     char tmpl[] = "/tmp/tc-fuzz-XXXXXX";
     if (!::mkdtemp(tmpl)) falha("mkdtemp");
     std::string privada = tmpl;
+    // Outside the namespace the private folder is an empty folder: a small helper, started
+    // before the confinement, removes it once this process has ended (its pipe closes).
+    int tubo[2];
+    if (::pipe(tubo) != 0) falha("pipe");
+    pid_t ajudante = ::fork();
+    if (ajudante < 0) falha("fork");
+    if (ajudante == 0) {
+        ::close(tubo[1]);
+        char c;
+        while (::read(tubo[0], &c, 1) < 0 && errno == EINTR) {
+        }
+        ::rmdir(privada.c_str());
+        ::_exit(0);
+    }
+    ::close(tubo[0]);   // the write end stays open, without close-on-exec, until the end
 
     uid_t uid = ::geteuid();
     gid_t gid = ::getegid();
