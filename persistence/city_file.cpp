@@ -4,11 +4,14 @@
 #include "persistence/city_file.h"
 #include "persistence/rewrite.h"
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cctype>
 #include <cerrno>
 #include <cfloat>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 #include "model/random.h"
@@ -124,6 +127,33 @@ std::string fixo(float v, int casas) {
     return std::string(buf, r.ptr);
 }
 
+// The text of a float in a slot of `bytes`: "%.2f" / "%.1f" whenever that fits (the line end
+// may be left out, as the reader stops at the slot's end); else the shortest text that reads
+// back to the same float; else, for a slot too small for that, the nearest value that fits.
+std::string real_no_slot(float v, int casas, size_t bytes) {
+    std::string fixa = fixo(v, casas);
+    if (fixa.size() <= bytes || !std::isfinite(v)) return fixa;
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    if (r.ec == std::errc() && size_t(r.ptr - buf) <= bytes) return std::string(buf, r.ptr);
+    std::string melhor;
+    double erro = 0;
+    auto considera = [&](std::chars_format f, int precisao) {
+        auto q = std::to_chars(buf, buf + sizeof buf, v, f, precisao);
+        if (q.ec != std::errc() || size_t(q.ptr - buf) > bytes) return;
+        double lido = 0;
+        if (std::from_chars(buf, q.ptr, lido).ec != std::errc()) return;
+        double e = std::fabs(lido - double(v));
+        if (melhor.empty() || e < erro) {
+            melhor.assign(buf, q.ptr);
+            erro = e;
+        }
+    };
+    for (int p = 0; p <= 9; ++p) considera(std::chars_format::scientific, p);
+    for (int p = 0; p < casas; ++p) considera(std::chars_format::fixed, p);
+    return melhor.empty() ? fixa : melhor;
+}
+
 // One slot: the text and its line feed, then a NUL and padding when shorter, cut when longer.
 void poe_slot(std::string* out, size_t bytes, const std::string& texto) {
     std::string s = texto + '\n';
@@ -136,12 +166,15 @@ void escreve(std::string* out, const campo& k, const C& c) {
     switch (k.tipo) {
     case BYTE: poe_slot(out, k.bytes, std::to_string(unsigned(c.*k.b))); break;
     case INT16: poe_slot(out, k.bytes, std::to_string(int(c.*k.i))); break;
-    case DINHEIRO: poe_slot(out, k.bytes, fixo(c.*k.f, 2)); break;
-    case POPULARIDADE: poe_slot(out, k.bytes, fixo(c.*k.f, 1)); break;
+    case DINHEIRO: poe_slot(out, k.bytes, real_no_slot(c.*k.f, 2, k.bytes)); break;
+    case POPULARIDADE: poe_slot(out, k.bytes, real_no_slot(c.*k.f, 1, k.bytes)); break;
     }
 }
 
 // ---- Reading.
+
+// The tile catalogue: every code a block can hold.
+constexpr long long kPrimeiroCodigo = 100, kUltimoCodigo = 140;
 
 // The slot stream, cut slot by slot; `falta` is set once a slot ran past the end.
 struct leitor {
@@ -151,6 +184,13 @@ struct leitor {
     bool fora_de_alcance = false;
 
     std::string slot(size_t n) {
+        if (at + n == s.size() + 1 && s.find('\n', at) == std::string::npos) {
+            // The last slot without its line end (an editor dropped the file's last one): a
+            // text that filled the slot but for the line end. Any later slot is missing.
+            std::string r = s.substr(at) + '\n';
+            at = s.size();
+            return r;
+        }
         if (at + n > s.size()) {
             falta = true;
             at = s.size();
@@ -207,17 +247,33 @@ struct leitor {
         double v = 0;
         auto r = std::from_chars(num.data(), num.data() + num.size(), v);
         if (r.ec == std::errc::result_out_of_range && num.find("e-") != std::string::npos) return 0.0f;
-        if (r.ec != std::errc() || v > double(FLT_MAX) || v < -double(FLT_MAX)) {
+        // Past the largest float by less than half a step still rounds to it: that is how
+        // the largest float's own shortest text reads.
+        const double meio_passo = std::ldexp(1.0, FLT_MAX_EXP - FLT_MANT_DIG - 1);
+        if (r.ec != std::errc() || std::fabs(v) >= double(FLT_MAX) + meio_passo) {
             fora_de_alcance = true;   // no float holds it
             return 0.0f;
         }
+        if (v > double(FLT_MAX)) return FLT_MAX;
+        if (v < -double(FLT_MAX)) return -FLT_MAX;
         return float(v);
     }
 
+    // An integer that must lie in [menor, maior]; one outside makes the file invalid.
+    long long no_intervalo(size_t n, long long menor, long long maior) {
+        long long v = inteiro(n);
+        if (v < menor || v > maior) {
+            fora_de_alcance = true;
+            return menor;
+        }
+        return v;
+    }
+    uint8_t byte(size_t n) { return uint8_t(no_intervalo(n, 0, UINT8_MAX)); }
+
     void le(const campo& k, C* c) {
         switch (k.tipo) {
-        case BYTE: c->*k.b = uint8_t(inteiro(k.bytes)); break;
-        case INT16: c->*k.i = int16_t(inteiro(k.bytes)); break;
+        case BYTE: c->*k.b = byte(k.bytes); break;
+        case INT16: c->*k.i = int16_t(no_intervalo(k.bytes, INT16_MIN, INT16_MAX)); break;
         case DINHEIRO:
         case POPULARIDADE: c->*k.f = real(k.bytes); break;
         }
@@ -329,7 +385,7 @@ std::string bytes_cidade(const cidade_salva& c) {
             poe_slot(&slots, SLOT_MATRIZ, std::to_string(unsigned(c.matriz[x][y])));
             poe_slot(&slots, SLOT_ANDARES, std::to_string(unsigned(c.andares[x][y])));
             poe_slot(&slots, SLOT_VIDA, std::to_string(unsigned(c.vida_util[x][y])));
-            poe_slot(&slots, SLOT_TAXAS, fixo(c.taxas[x][y], 2));
+            poe_slot(&slots, SLOT_TAXAS, real_no_slot(c.taxas[x][y], 2, SLOT_TAXAS));
             poe_slot(&slots, SLOT_POP, std::to_string(unsigned(c.pop[x][y])));
         }
     // Every line feed of the stream, padding included, goes to disk as CR LF.
@@ -343,9 +399,11 @@ std::string bytes_cidade(const cidade_salva& c) {
 }
 
 leitura_cidade le_cidade_de(const std::string& bytes, bool aceita_antiga, cidade_salva* out) {
+    // A file saved by an editor may start with a UTF-8 byte-order mark.
+    size_t inicio = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     std::string s;
     s.reserve(bytes.size());
-    for (size_t i = 0; i < bytes.size(); ++i) {
+    for (size_t i = inicio; i < bytes.size(); ++i) {
         if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
         s += bytes[i];
     }
@@ -369,11 +427,11 @@ leitura_cidade le_cidade_de(const std::string& bytes, bool aceita_antiga, cidade
     if (l.falta || l.fora_de_alcance || !tamanho_valido(c.TAMX)) return leitura_cidade::invalida;
     for (int x = 0; x < c.TAMX; ++x)
         for (int y = 0; y < c.TAMX; ++y) {
-            c.matriz[x][y] = uint8_t(l.inteiro(SLOT_MATRIZ));
-            c.andares[x][y] = uint8_t(l.inteiro(SLOT_ANDARES));
-            c.vida_util[x][y] = uint8_t(l.inteiro(SLOT_VIDA));
+            c.matriz[x][y] = uint8_t(l.no_intervalo(SLOT_MATRIZ, kPrimeiroCodigo, kUltimoCodigo));
+            c.andares[x][y] = l.byte(SLOT_ANDARES);
+            c.vida_util[x][y] = l.byte(SLOT_VIDA);
             c.taxas[x][y] = l.real(SLOT_TAXAS);
-            c.pop[x][y] = uint8_t(l.inteiro(SLOT_POP));
+            c.pop[x][y] = l.byte(SLOT_POP);
         }
     if (l.falta || l.fora_de_alcance) return leitura_cidade::invalida;
     if (antiga) {
@@ -441,8 +499,14 @@ bool grava_arquivo_cidade(const std::string& file, const std::string& bytes) {
 }
 
 bool le_arquivo_cidade(const std::string& file, std::string* bytes) {
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: a pipe or a terminal named as a city must not stop the game.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {   // a directory, a device, a pipe
+        ::close(fd);
+        return false;
+    }
     std::string s;
     char buf[8192];
     bool ok = true;
@@ -464,6 +528,7 @@ bool le_arquivo_cidade(const std::string& file, std::string* bytes) {
 }
 
 void salva_var(const std::string& file) {
+    limpa_temporarios_de(file);   // what a save cut short there left behind
     if (!grava_arquivo_cidade(file, bytes_cidade(cidade_atual()))) aviso(hmae, kNaoSalvou);
 }
 

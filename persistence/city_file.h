@@ -55,7 +55,8 @@ void aplica_cidade(const cidade_salva& c);
 // Writes the bytes beside `file` and renames them over it once complete; false (and the old
 // file untouched) on any failure, a read-only file included.
 bool grava_arquivo_cidade(const std::string& file, const std::string& bytes);
-// The file's first bytes (enough for any city); false when it cannot be opened or read.
+// The file's first bytes (enough for any city); false when it cannot be opened or read, or
+// is no regular file (a directory, a device, a pipe).
 bool le_arquivo_cidade(const std::string& file, std::string* bytes);
 
 // Called by the city file dialog with a full path: saves the city, or says why it could not.

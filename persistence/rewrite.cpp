@@ -1,13 +1,21 @@
-// Safe rewrite of the game's files (city files, top-ten lists).
+// Safe rewrite of the game's files (city files, top-ten lists), and the clean-up of what a
+// rewrite cut short leaves behind.
 #include "persistence/rewrite.h"
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace {
+
+constexpr size_t kMaiorBase = 64;        // the rewritten file's name is cut to this in the temporary's
+constexpr int kMaisElos = 40;            // links followed before a chain counts as a loop
+constexpr size_t kMaiorTemporario = 80000;   // no file the game writes is longer
 
 bool escreve_tudo(int fd, const std::string& data) {
     size_t done = 0;
@@ -20,19 +28,26 @@ bool escreve_tudo(int fd, const std::string& data) {
     return true;
 }
 
-}  // namespace
-
-bool regrava_arquivo(const std::string& path, const std::string& bytes, mode_t mode) {
+std::string pasta_de(const std::string& path) {
     size_t barra = path.rfind('/');
-    std::string dir = barra == std::string::npos ? std::string() : path.substr(0, barra + 1);
-    std::string base = barra == std::string::npos ? path : path.substr(barra + 1);
+    return barra == std::string::npos ? std::string() : path.substr(0, barra + 1);
+}
+
+// The safe rewrite; `recusou` tells that the folder would not take the temporary file.
+bool regrava(const std::string& path, const std::string& bytes, mode_t mode, bool* recusou) {
+    *recusou = false;
+    std::string dir = pasta_de(path);
+    std::string base = path.substr(dir.size());
     if (base.empty()) return false;
-    if (base.size() > 64) base.resize(64);
+    if (base.size() > kMaiorBase) base.resize(kMaiorBase);
     std::string nome_temp = dir + "." + base + ".XXXXXX";
     std::vector<char> tmpl(nome_temp.begin(), nome_temp.end());
     tmpl.push_back('\0');
     int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) return false;
+    if (fd < 0) {
+        *recusou = errno == EACCES || errno == EPERM;
+        return false;
+    }
     bool ok = escreve_tudo(fd, bytes);
     ok = ok && ::fchmod(fd, mode) == 0;
     ok = ok && ::fsync(fd) == 0;
@@ -42,17 +57,93 @@ bool regrava_arquivo(const std::string& path, const std::string& bytes, mode_t m
     return ok;
 }
 
-bool regrava_no_lugar(const std::string& file, const std::string& bytes, bool cria) {
-    std::string alvo = file;
-    struct stat st;
-    bool existe = ::lstat(file.c_str(), &st) == 0;
-    if (existe && S_ISLNK(st.st_mode)) {
-        if (char* real = ::realpath(file.c_str(), nullptr)) {
-            alvo = real;
-            std::free(real);
+// Writing over the file itself, for a folder that takes no new file.
+bool escreve_no_lugar(const std::string& path, const std::string& bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = escreve_tudo(fd, bytes);
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    return ok;
+}
+
+bool letra_ou_digito(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// The rewritten file's name inside a temporary's name.
+std::string base_do_temporario(const std::string& nome) { return nome.substr(1, nome.size() - 8); }
+
+// A top-ten list: "terrav" digits ".rec".
+bool nome_recordes(const std::string& base) {
+    if (base.size() < 11 || base.compare(0, 6, "terrav") != 0 || base.compare(base.size() - 4, 4, ".rec") != 0)
+        return false;
+    for (size_t i = 6; i + 4 < base.size(); ++i)
+        if (base[i] < '0' || base[i] > '9') return false;
+    return true;
+}
+
+// What the game writes into a temporary file: a city file starts with its magic text and
+// CR LF; a top-ten list has at most 200 bytes. Read without following a link.
+bool conteudo_do_jogo(int dirfd, const std::string& nome, const struct stat& st) {
+    if (st.st_size == 0) return (st.st_mode & 07777) == 0600;   // killed before the first write
+    if (nome_recordes(base_do_temporario(nome)) && st.st_size <= 200) return true;
+    if (st.st_size > off_t(kMaiorTemporario)) return false;
+    static const char inicio[] = "*TerraCidadela*\r\n";
+    const size_t n = sizeof inicio - 1;
+    int fd = ::openat(dirfd, nome.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    char buf[sizeof inicio];
+    ssize_t lidos = ::read(fd, buf, n);
+    ::close(fd);
+    if (lidos <= 0) return false;
+    size_t esperados = size_t(st.st_size) < n ? size_t(st.st_size) : n;
+    if (size_t(lidos) != esperados) return false;
+    for (size_t i = 0; i < esperados; ++i)
+        if (buf[i] != inicio[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+bool regrava_arquivo(const std::string& path, const std::string& bytes, mode_t mode) {
+    bool recusou;
+    return regrava(path, bytes, mode, &recusou);
+}
+
+bool alvo_final(const std::string& file, std::string* alvo) {
+    std::string p = file;
+    for (int elos = 0; elos <= kMaisElos; ++elos) {
+        struct stat st;
+        if (::lstat(p.c_str(), &st) != 0) {
+            if (errno == ELOOP) return false;
+            *alvo = p;   // missing (a dangling link's target), or an error the write meets again
+            return true;
         }
-        existe = ::stat(alvo.c_str(), &st) == 0;
+        if (!S_ISLNK(st.st_mode)) {
+            *alvo = p;
+            return true;
+        }
+        std::vector<char> buf(size_t(st.st_size > 0 ? st.st_size : 255) + 2);
+        ssize_t n;
+        for (;;) {
+            n = ::readlink(p.c_str(), buf.data(), buf.size());
+            if (n < 0) return false;
+            if (size_t(n) < buf.size()) break;
+            buf.resize(buf.size() * 2);
+        }
+        std::string dest(buf.data(), size_t(n));
+        if (dest.empty()) return false;
+        p = dest[0] == '/' ? dest : pasta_de(p) + dest;
     }
+    return false;   // a loop
+}
+
+bool regrava_no_lugar(const std::string& file, const std::string& bytes, bool cria) {
+    std::string alvo;
+    if (!alvo_final(file, &alvo)) return false;
+    struct stat st;
+    bool existe = ::stat(alvo.c_str(), &st) == 0;
     if (existe && (!S_ISREG(st.st_mode) || ::access(alvo.c_str(), W_OK) != 0)) return false;
     if (!existe && !cria) return false;
     mode_t modo;
@@ -63,5 +154,48 @@ bool regrava_no_lugar(const std::string& file, const std::string& bytes, bool cr
         ::umask(mascara);
         modo = 0666 & ~mascara;
     }
-    return regrava_arquivo(alvo, bytes, modo);
+    bool recusou;
+    if (regrava(alvo, bytes, modo, &recusou)) return true;
+    // A folder the player may not add files to, holding a file the player may write.
+    return recusou && existe && escreve_no_lugar(alvo, bytes);
+}
+
+bool nome_temporario(const std::string& nome) {
+    if (nome.size() < 9 || nome[0] != '.' || nome[nome.size() - 7] != '.') return false;
+    for (size_t i = nome.size() - 6; i < nome.size(); ++i)
+        if (!letra_ou_digito(nome[i])) return false;
+    std::string base = base_do_temporario(nome);
+    return !base.empty() && base.size() <= kMaiorBase && base.find('/') == std::string::npos;
+}
+
+int limpa_temporarios(const std::string& dir, int idade_segundos) {
+    int dirfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirfd < 0) return 0;
+    DIR* d = ::fdopendir(dirfd);
+    if (!d) {
+        ::close(dirfd);
+        return 0;
+    }
+    std::vector<std::string> nomes;
+    while (struct dirent* e = ::readdir(d))
+        if (nome_temporario(e->d_name)) nomes.push_back(e->d_name);
+    std::time_t agora = std::time(nullptr);
+    int removidos = 0;
+    for (const std::string& nome : nomes) {
+        struct stat st;
+        if (::fstatat(dirfd, nome.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1) continue;
+        if (agora - st.st_mtime <= idade_segundos) continue;   // perhaps a save going on now
+        if (!conteudo_do_jogo(dirfd, nome, st)) continue;
+        if (::unlinkat(dirfd, nome.c_str(), 0) == 0) ++removidos;
+    }
+    ::closedir(d);
+    return removidos;
+}
+
+int limpa_temporarios_de(const std::string& file) {
+    std::string alvo;
+    if (!alvo_final(file, &alvo)) return 0;
+    std::string dir = pasta_de(alvo);
+    return limpa_temporarios(dir.empty() ? "." : dir);
 }

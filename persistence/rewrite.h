@@ -6,8 +6,26 @@
 
 // Writes `bytes` to `path` with permissions `mode`; false (and the old file untouched) on failure.
 bool regrava_arquivo(const std::string& path, const std::string& bytes, mode_t mode);
-// Rewrites `file` as a plain rewrite would, only safely: a link is written through (the link
-// itself stays), an existing file keeps its permissions and is replaced only when it is a
-// regular file the player may write; a missing one is made (permissions from the umask) only
-// when `cria`. False, and nothing changed, otherwise.
+// Rewrites `file` as a plain rewrite would, only safely: a chain of links is followed to its
+// final target, which is written (the links stay links; a dangling link gets its target made
+// when `cria`; a loop is refused), an existing file keeps its permissions and is replaced
+// only when it is a regular file the player may write; a missing one is made (permissions
+// from the umask) only when `cria`. When the folder refuses the temporary file but the file
+// exists and may be written, it is written in place instead (truncated, written, synced).
+// False, and nothing changed by the safe way, otherwise.
 bool regrava_no_lugar(const std::string& file, const std::string& bytes, bool cria);
+
+// The final target of a chain of links (relative links read from their own folder); `file`
+// itself when it is no link. False for a loop or a chain too long to follow.
+bool alvo_final(const std::string& file, std::string* alvo);
+
+// True when `nome` has the exact form of the temporary file of a rewrite: "." + the name of
+// the file rewritten + "." + six letters or digits.
+bool nome_temporario(const std::string& nome);
+// Removes the leftovers of rewrites that never finished (the game killed mid-save) from
+// `dir`: regular files of ours, named as `nome_temporario` says, last changed more than
+// `idade_segundos` ago, and holding what the game writes (a city file's start, or a top-ten
+// list of at most 200 bytes). Nothing else is touched. Returns how many were removed.
+int limpa_temporarios(const std::string& dir, int idade_segundos = 60);
+// The same for the folder a rewrite of `file` writes in (that of its final target).
+int limpa_temporarios_de(const std::string& file);

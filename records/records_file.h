@@ -39,7 +39,7 @@ std::string texto_anos(int anos);
 // swapped), the eleventh dropped.
 lista_recordes insere_recorde(const lista_recordes& l, const std::string& nome, int anos);
 // Rewrites an existing records file: the list goes to a temporary file in the same
-// directory, which replaces the old file only when every write succeeded. False (and the
-// old file as it was) when the file does not exist or anything failed; a records file is
-// never created.
+// directory, which replaces the old file only when every write succeeded; in a directory
+// that takes no new file, a list the player may write is written in place. False when the
+// file does not exist or anything failed; a records file is never created.
 bool grava_recordes(const std::string& file, const lista_recordes& l);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include "persistence/rewrite.h"
 #include "platform/draw.h"
 #include "shell/batch.h"
 #include "shell/main_window.h"
@@ -148,6 +149,8 @@ int terracidadela_main(int argc, char** argv, bool (*install_gui)(int& argc, cha
         std::fprintf(stderr, "terracidadela: cannot enter %s\n", dir.c_str());
         return 1;
     }
+    // A save or a top-ten rewrite killed half-way leaves its temporary file behind.
+    limpa_temporarios(".");
     if (!o.batch.empty()) {
         std::istream& in = o.batch == "-" ? std::cin : script_file;
         return roda_script(in, std::cout, std::cerr);

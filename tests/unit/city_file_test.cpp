@@ -2,11 +2,14 @@
 // save and load as the player meets them (messages, the city left alone on any failure, the
 // view, menus, walk and traffic rebuilt on success).
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cctype>
 #include <clocale>
+#include <cfloat>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -332,6 +335,144 @@ TEST(CityFileReader, RefusesWhatIsNotAWholeCity) {
     EXPECT_EQ(le_cidade_de(with(kEstx, 3, "-1"), true, &back), leitura_cidade::ok);
 }
 
+// Money too large for its "%.2f" text in a 16-byte slot is written in the shortest text that
+// reads back to the same float, so every amount the game can hold comes back whole, down to
+// the extremes of a float; taxes and popularity likewise where their slots allow it.
+TEST(CityFileBytes, NumbersTooLongForTheirSlotsComeBackWhole) {
+    struct number_case {
+        const char* what;
+        float cidade_salva::*field;
+        float value;
+        size_t at, n;
+        const char* text;   // the slot's text, or nullptr when only the round trip matters
+    } cases[] = {
+        {"a cash of D$ -1,099,999,978,979,328", &cidade_salva::dinheiro, -1099999978979328.0f, kMoney, 16, "-1.1e+15"},
+        {"the largest cash", &cidade_salva::dinheiro, FLT_MAX, kMoney, 16, "3.4028235e+38"},
+        {"the largest debt", &cidade_salva::dinheiro, -FLT_MAX, kMoney, 16, "-3.4028235e+38"},
+        {"credit of 1e15", &cidade_salva::credito, 1e15f, kCredit, 16, "1e+15"},
+        {"last year's cash of 2^60", &cidade_salva::dinheiro_ant, 1152921504606846976.0f, kCredit + 16, 16, nullptr},
+        {"a cash just too long", &cidade_salva::dinheiro, -1234567954432.0f, kMoney, 16, nullptr},
+        {"popularity of 1e10", &cidade_salva::popularidade, 1e10f, kPopularity, 6, "1e+10"},
+    };
+    for (const number_case& k : cases) {
+        cidade_salva c = sample(5);
+        c.*k.field = k.value;
+        std::string s = slots_of(bytes_cidade(c));
+        if (k.text) {
+            EXPECT_EQ(s.substr(k.at, k.n), slot(k.text, k.n)) << k.what;
+        }
+        cidade_salva back;
+        ASSERT_EQ(le_cidade_de(s, true, &back), leitura_cidade::ok) << k.what;
+        EXPECT_EQ(back.*k.field, k.value) << k.what;
+        EXPECT_EQ(slots_of(bytes_cidade(back)), s) << k.what << ": saved again, the same bytes";
+    }
+    // A block's taxes of 123456: "123456.00" is too long for 8 bytes, "123456" is the same float.
+    cidade_salva c = sample(5);
+    c.taxas[0][0] = 123456.0f;
+    std::string s = slots_of(bytes_cidade(c));
+    EXPECT_EQ(s.substr(kHeader + kTaxes, 8), slot("123456", 8));
+    cidade_salva back;
+    ASSERT_EQ(le_cidade_de(s, true, &back), leitura_cidade::ok);
+    EXPECT_EQ(back.taxas[0][0], 123456.0f);
+    // Amounts whose "%.2f" text fits keep it, as every earlier file has it; the smallest
+    // amounts are money rounded to cents.
+    struct kept { float value; const char* text; } fits[] = {
+        {-999999995904.0f, "-999999995904.00"}, {123456790528.0f, "123456790528.00"},
+        {FLT_MIN, "0.00"}, {-FLT_TRUE_MIN, "-0.00"}, {1234.5f, "1234.50"},
+    };
+    for (const kept& k : fits) {
+        cidade_salva m = sample(5);
+        m.dinheiro = k.value;
+        EXPECT_EQ(slots_of(bytes_cidade(m)).substr(kMoney, 16), slot(k.text, 16)) << k.text;
+    }
+}
+
+// A value that does not fit its field is refused like any broken file, in either layout:
+// a 16-bit field outside -32768..32767, a byte outside 0..255, a tile code outside the
+// catalogue (100 to 140). Every value the field can hold is still read.
+TEST(CityFileReader, ValuesOutsideTheirFieldsAreRefused) {
+    std::string good = slots_of(bytes_cidade(sample(10)));
+    auto with = [&](size_t at, size_t n, const std::string& text) {
+        std::string s = good;
+        s.replace(at, n, slot(text, n));
+        return s;
+    };
+    const size_t last_block = kHeader + 22 * 99;
+    struct field_case { const char* what; size_t at, n; const char* text; bool ok; } cases[] = {
+        {"a population of 99999", kPopulation, 7, "99999", false},
+        {"a population of -40000", kPopulation, 7, "-40000", false},
+        {"a population of 32767", kPopulation, 7, "32767", true},
+        {"a population of -32768", kPopulation, 7, "-32768", true},
+        {"a year of 32768", kYears, 6, "32768", false},
+        {"pumps of 256", kPumps, 4, "256", false},
+        {"pumps of -1", kPumps, 4, "-1", false},
+        {"pumps of 255", kPumps, 4, "255", true},
+        {"a flag of -1", kNewPump, 2, "-", true},   // a sign alone is no number: 0
+        {"a size of 261 (5 once wrapped)", kTamx, 3, "261", false},
+        {"a tile code of 99", kHeader + kCode, 4, "99", false},
+        {"a tile code of 141", last_block + kCode, 4, "141", false},
+        {"a tile code of 0", kHeader + kCode, 4, "0", false},
+        {"a tile code of 356 (100 once wrapped)", kHeader + kCode, 4, "356", false},
+        {"a tile code of 140", kHeader + kCode, 4, "140", true},
+        {"floors of 256", kHeader + kFloors, 3, "256", false},
+        {"a life of -1", last_block + kLife, 3, "-1", false},
+        {"tax units of 300", kHeader + kUnits, 4, "300", false},
+    };
+    for (const field_case& k : cases) {
+        cidade_salva back;
+        back.TAMX = 99;
+        EXPECT_EQ(le_cidade_de(with(k.at, k.n, k.text), true, &back),
+                  k.ok ? leitura_cidade::ok : leitura_cidade::invalida) << k.what;
+        if (!k.ok) {
+            EXPECT_EQ(back.TAMX, 99) << k.what << ": nothing is handed out";
+        }
+    }
+    // The older layout: its own slots are checked the same way; what it allows stays allowed.
+    auto older_with = [](size_t at, size_t n, const std::string& text) {
+        std::string s = slots_of(older_file(10, [](int x, int y) { return x == 1 && y == 0 ? 101 : 140; }));
+        s.replace(at, n, slot(text, n));
+        return s;
+    };
+    constexpr size_t kOlderPopulation = 35, kOlderHeader = 143;
+    cidade_salva back;
+    EXPECT_EQ(le_cidade_de(older_with(kOlderPopulation, 7, "70000"), true, &back), leitura_cidade::invalida);
+    EXPECT_EQ(le_cidade_de(older_with(kOlderHeader, 4, "255"), true, &back), leitura_cidade::invalida);
+    EXPECT_EQ(le_cidade_de(older_with(kOlderPopulation, 7, "-32768"), true, &back), leitura_cidade::ok);
+    EXPECT_EQ(back.populacao, -32768);
+    EXPECT_EQ(back.matriz[9][9], 140);
+}
+
+// Harmless differences an editor makes are accepted: a UTF-8 byte-order mark before the
+// magic, a file without its last line end (CR LF or LF), both at once, in either layout.
+// A file missing more than its last line end is still cut short.
+TEST(CityFileReader, ByteOrderMarkAndMissingLastLineEndAreAccepted) {
+    cidade_salva c = sample(10);
+    c.pop[9][9] = 200;   // the last slot, "200" and its line end, fills its 4 bytes
+    const std::string disk = bytes_cidade(c);
+    const std::string bom = "\xEF\xBB\xBF";
+    std::string older = slots_of(older_file(5, [](int x, int y) { return x == 2 && y == 0 ? 101 : 100; }));
+    older = with_crlf(older.replace(older.size() - 4, 4, "200\n"));
+    struct lenient { const char* what; std::string bytes; leitura_cidade result; } cases[] = {
+        {"byte-order mark", bom + disk, leitura_cidade::ok},
+        {"byte-order mark, LF line ends", bom + slots_of(disk), leitura_cidade::ok},
+        {"no last CR LF", disk.substr(0, disk.size() - 2), leitura_cidade::ok},
+        {"no last LF, the CR left", disk.substr(0, disk.size() - 1), leitura_cidade::ok},
+        {"no last LF, LF line ends", slots_of(disk).substr(0, slots_of(disk).size() - 1), leitura_cidade::ok},
+        {"both", bom + disk.substr(0, disk.size() - 2), leitura_cidade::ok},
+        {"older layout, both", bom + older.substr(0, older.size() - 2), leitura_cidade::ok},
+        {"the last line end and a digit missing", disk.substr(0, disk.size() - 3), leitura_cidade::invalida},
+        {"the last slot missing", disk.substr(0, disk.size() - 5), leitura_cidade::invalida},
+        {"a mark that is not UTF-8's", "\xEF\xBB" + disk, leitura_cidade::magica_invalida},
+        {"two marks", bom + bom + disk, leitura_cidade::magica_invalida},
+    };
+    for (const lenient& k : cases) {
+        cidade_salva back;
+        ASSERT_EQ(le_cidade_de(k.bytes, true, &back), k.result) << k.what;
+        if (k.result != leitura_cidade::ok || k.bytes.find("TerraVilarejo") != std::string::npos) continue;
+        EXPECT_EQ(bytes_cidade(back), disk) << k.what;
+    }
+}
+
 // The format has a decimal point whatever the locale of the process (the desktop program
 // runs in the player's locale).
 TEST(CityFileBytes, DecimalPointInEveryLocale) {
@@ -602,4 +743,77 @@ TEST_F(CityFile, ReadOnlyFileIsNotReplaced) {
     ASSERT_TRUE(r.ran) << r.why;
     EXPECT_EQ(r.answer, "");
     EXPECT_EQ(read_file(path("locked.cid")), bytes_cidade(cidade_atual()));
+}
+
+// A load of a file with a value outside its field, whatever the field, is refused with the
+// invalid-file message and leaves the city as it was: saved again, the same bytes.
+TEST_F(CityFile, OutOfRangeFilesLeaveTheCityByteIdentical) {
+    std::string good = slots_of(bytes_cidade(sample(10)));
+    struct broken { const char* what; size_t at, n; const char* text; } cases[] = {
+        {"a population of 99999", kPopulation, 7, "99999"},
+        {"a byte field of 256", kPumps, 4, "256"},
+        {"a byte field of -1", kShoppings, 5, "-1"},
+        {"a tile code of 141", kHeader + 22 * 57 + kCode, 4, "141"},
+        {"a tile code of 99", kHeader + kCode, 4, "99"},
+    };
+    new_small_city();
+    salva_var(path("before.cid"));
+    const std::string before = read_file(path("before.cid"));
+    for (const broken& k : cases) {
+        std::string s = good;
+        s.replace(k.at, k.n, slot(k.text, k.n));
+        write_file(path("broken.cid"), with_crlf(s));
+        hl_clear_events();
+        load_var(path("broken.cid"));
+        pump();
+        std::vector<std::string> want = {"sound ding.wav", message("This is not a valid TerraCidadela city file")};
+        EXPECT_EQ(messages(), want) << k.what;
+        salva_var(path("after.cid"));
+        EXPECT_EQ(read_file(path("after.cid")), before) << k.what;
+    }
+    // A file with a byte-order mark and without its last line end loads.
+    cidade_salva c = sample(10);
+    c.pop[9][9] = 255;
+    std::string disk = bytes_cidade(c);
+    write_file(path("edited.cid"), "\xEF\xBB\xBF" + disk.substr(0, disk.size() - 2));
+    hl_clear_events();
+    load_var(path("edited.cid"));
+    pump();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(gravar, 2);
+    EXPECT_EQ(bytes_cidade(cidade_atual()), disk);
+}
+
+// A save first removes what a save killed half-way left in that folder (an old temporary
+// file of the game's), and nothing else; a save through a link loop is refused with the
+// save's message, the links left as they were; a pipe is no city to load.
+TEST_F(CityFile, SaveCleansLeftoversAndRefusesALinkLoop) {
+    new_small_city();
+    std::string leftover = path(".mine.cid.Ab12Cd"), fresh = path(".other.cid.Ab12Cd"), own = path(".mine.cid.notes");
+    for (const std::string& f : {leftover, fresh}) write_file(f, bytes_cidade(cidade_atual()).substr(0, 100));
+    write_file(own, "the player's notes");
+    timespec old_times[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+    utimensat(AT_FDCWD, leftover.c_str(), old_times, 0);
+    utimensat(AT_FDCWD, own.c_str(), old_times, 0);
+    hl_clear_events();
+    salva_var(path("mine.cid"));
+    EXPECT_TRUE(messages().empty());
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_TRUE(fs::exists(fresh)) << "a temporary file of a minute ago may be a save going on";
+    EXPECT_EQ(read_file(own), "the player's notes");
+    EXPECT_EQ(read_file(path("mine.cid")), bytes_cidade(cidade_atual()));
+
+    fs::create_symlink("loop-b.cid", path("loop-a.cid"));
+    fs::create_symlink("loop-a.cid", path("loop-b.cid"));
+    hl_clear_events();
+    salva_var(path("loop-a.cid"));
+    std::vector<std::string> want = {"sound ding.wav", message("It was not possible to save your city")};
+    EXPECT_EQ(messages(), want);
+    EXPECT_EQ(fs::read_symlink(path("loop-a.cid")), "loop-b.cid");
+
+    ASSERT_EQ(mkfifo(path("pipe.cid").c_str(), 0600), 0);
+    hl_clear_events();
+    load_var(path("pipe.cid"));   // must not wait for a writer
+    want = {"sound ding.wav", message("There's no city saved with this name")};
+    EXPECT_EQ(messages(), want);
 }
