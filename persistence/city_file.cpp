@@ -174,7 +174,7 @@ void escreve(std::string* out, const campo& k, const C& c) {
 // ---- Reading.
 
 // The tile catalogue: every code a block can hold.
-constexpr long long kPrimeiroCodigo = 100, kUltimoCodigo = 140;
+constexpr long long kPrimeiroCodigo = TILE_FIRST, kUltimoCodigo = TILE_LAST;
 
 // The slot stream, cut slot by slot; `falta` is set once a slot ran past the end.
 struct leitor {
