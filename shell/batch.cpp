@@ -10,6 +10,7 @@
 #include <vector>
 #include "model/city_state.h"
 #include "model/random.h"
+#include "persistence/autosave.h"
 #include "platform/backend.h"
 #include "platform/dialog.h"
 #include "platform/draw.h"
@@ -312,6 +313,14 @@ struct batch_run {
             int index = list_index(d, id, text_after(l, 2));
             pf_core_item_selected(d, id, index);
             pf_post_message(d, PF_COMMAND, uintptr_t(id), c == "select" ? PF_NOTIFY_SELCHANGE : PF_NOTIFY_DBLCLK);
+        } else if (c == "autosave") {
+            need(w, 2);
+            if (w[1] != "on" && w[1] != "off") fail("autosave takes on or off");
+            autosave_liga(w[1] == "on");
+        } else if (c == "viewer") {
+            need(w, 2);
+            if (w[1] != "on" && w[1] != "off") fail("viewer takes on or off");
+            hl_set_viewer(w[1] == "on");
         } else if (c == "answer") {
             fail("no message box is open");
         } else {

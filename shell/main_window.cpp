@@ -7,7 +7,9 @@
 #include "construction/tools.h"
 #include "dialogs/about_box.h"
 #include "dialogs/block_info.h"
+#include "dialogs/readme_window.h"
 #include "model/city_state.h"
+#include "persistence/autosave.h"
 #include "persistence/file_dialog.h"
 #include "persistence/new_city.h"
 #include "persistence/sample_city.h"
@@ -15,6 +17,7 @@
 #include "platform/draw.h"
 #include "platform/menu.h"
 #include "platform/pointer.h"
+#include "platform/session.h"
 #include "platform/sound.h"
 #include "platform/window.h"
 #include "records/top_ten.h"
@@ -66,7 +69,8 @@ intptr_t cria(pf_window w) {
         return 0;
     }
     szDirec = diretorio_atual();
-    carrega_exemplo();
+    // "--continue" takes the last city played instead of the sample, when there is one.
+    if (!continuacao_pedida() || !continua_partida()) carrega_exemplo();
     return 0;
 }
 
@@ -107,9 +111,13 @@ intptr_t comando(pf_window w, uintptr_t word, intptr_t lng) {
     case CMD_STATUS:
         redesenha_cidade();
         return 0;
-    case CMD_PASS_YEAR:
+    case CMD_PASS_YEAR: {
+        // A year that passed (budget and election done) is kept in the autosave.
+        int16_t ano_antes = ano;
         passa_ano();
+        if (ano != ano_antes) grava_autosave();
         return 0;
+    }
     case CMD_ABOUT:
         mostra_sobre();
         return 0;
@@ -155,9 +163,14 @@ intptr_t comando(pf_window w, uintptr_t word, intptr_t lng) {
 
 }  // namespace
 
+// The desktop session is ending: the city being played is kept, as at an exit.
+static void fim_da_sessao() { grava_autosave(); }
+
 void encerra() {
     if (g_encerrado) return;
     g_encerrado = true;
+    // The city is kept before anything is torn down; a failure says nothing.
+    grava_autosave();
     pf_kill_timer(hmae, 1);
     pf_stop_sound();
     pf_delete_picture(obj);
@@ -199,6 +212,13 @@ intptr_t PROCJAN(pf_window w, unsigned msg, uintptr_t word, intptr_t lng) {
     case PF_RBUTTONDOWN:
         informacao_bloco(pf_lo(lng), pf_hi(lng));
         return 0;
+    case PF_KEYDOWN:
+        // F1: the read-me, as the notice's button opens it.
+        if (word == PF_KEY_F1 && !(lng & (PF_MOD_CTRL | PF_MOD_ALT | PF_MOD_SHIFT))) {
+            abre_leiame();
+            return 0;
+        }
+        return pf_default_proc(w, msg, word, lng);
     default:
         return pf_default_proc(w, msg, word, lng);
     }
@@ -206,6 +226,7 @@ intptr_t PROCJAN(pf_window w, unsigned msg, uintptr_t word, intptr_t lng) {
 
 pf_window cria_janela_principal(uintptr_t instance) {
     g_encerrado = false;
+    pf_on_session_end(fim_da_sessao);
     hcopia = instance;
     resources_register();
     if (!pf_class_exists(szNomeAplic)) {
