@@ -35,6 +35,7 @@
 namespace {
 
 bool g_encerrado = false;
+bool g_continuar = false;   // the creation left the start-up city to "--continue"
 
 std::string diretorio_atual() {
     std::vector<char> buf(256);
@@ -69,8 +70,12 @@ intptr_t cria(pf_window w) {
         return 0;
     }
     szDirec = diretorio_atual();
-    // "--continue" takes the last city played instead of the sample, when there is one.
-    if (!continuacao_pedida() || !continua_partida()) carrega_exemplo();
+    // "--continue" takes the last city played instead of the sample; it is loaded once the
+    // window is on the screen, so the tool bar and the scroll window open over it.
+    if (continuacao_pedida())
+        g_continuar = true;
+    else
+        carrega_exemplo();
     return 0;
 }
 
@@ -226,6 +231,7 @@ intptr_t PROCJAN(pf_window w, unsigned msg, uintptr_t word, intptr_t lng) {
 
 pf_window cria_janela_principal(uintptr_t instance) {
     g_encerrado = false;
+    g_continuar = false;
     pf_on_session_end(fim_da_sessao);
     hcopia = instance;
     resources_register();
@@ -241,6 +247,11 @@ pf_window cria_janela_principal(uintptr_t instance) {
     pf_show_window(w, PF_SHOW_MAXIMIZED);
     pf_update_window(w);
     hAtalho = pf_load_accelerators(ACCEL_MAIN);
+    if (g_continuar) {
+        g_continuar = false;
+        // Without a city to continue (it said why), the start goes on as usual.
+        if (!continua_partida()) carrega_exemplo();
+    }
     return w;
 }
 
