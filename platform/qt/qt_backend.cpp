@@ -779,7 +779,10 @@ private:
             auto* t = new QPlainTextEdit(d);
             t->setReadOnly(true);
             t->setLineWrapMode(QPlainTextEdit::NoWrap);
-            t->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+            QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+            fixed.setStyleHint(QFont::Monospace);
+            fixed.setFixedPitch(true);
+            t->setFont(fixed);
             t->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
             return t;
         }

@@ -2,7 +2,7 @@
 // readme.1st in its own read-only, fixed-width, scrollable window, closed by its button.
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QFontInfo>
+#include <QFont>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -46,7 +46,8 @@ seen_window run_readme() {
             if (!text) return;
             s.opened = true;
             s.read_only = text->isReadOnly();
-            s.fixed_pitch = QFontInfo(text->font()).fixedPitch();
+            // The font asked for; which one matches it is the font configuration's choice.
+            s.fixed_pitch = text->font().fixedPitch() && text->font().styleHint() == QFont::Monospace;
             s.scrolls = text->verticalScrollBar()->maximum() > 0;
             s.text = text->toPlainText();
         }
