@@ -1,11 +1,11 @@
 // The About box and the notice: a building and a house turning in a panel, every 100 ms.
 #include "view/dialog_place.h"
 #include "dialogs/about_box.h"
+#include "dialogs/readme_window.h"
 #include "model/city_state.h"
 #include "platform/dialog.h"
 #include "platform/draw.h"
 #include "platform/message_box.h"
-#include "platform/process.h"
 #include "platform/sound.h"
 #include "platform/window.h"
 #include "resources/ids.h"
@@ -17,6 +17,7 @@ namespace {
 enum { TIMER_QUADROS = 1, PERIODO_QUADROS = 100 };
 
 pf_picture g_quadro;   // the frame drawn last, released when the next one is drawn
+bool g_leiame = false;   // the notice closed on its read-me button
 
 
 void proximo_quadro(pf_window dlg, int x, int y) {
@@ -73,8 +74,9 @@ bool PROCDLGSOBRE(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
 
 bool PROCDLGIMPINFO(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
     if (msg == PF_COMMAND && word == ID_README) {
+        // The notice closes first; the read-me opens once it is gone.
         fecha(dlg, false);
-        pf_open_document("readme.1st");
+        g_leiame = true;
         return true;
     }
     return procedimento(dlg, msg, word, 592, 446, 14, 14);
@@ -85,5 +87,10 @@ void mostra_sobre() {
 }
 
 void mostra_aviso_importante() {
+    g_leiame = false;
     if (pf_dialog_box(DLG_NOTICE, hmae, PROCDLGIMPINFO) == -1) erro_dialogo(hmae);
+    if (g_leiame) {
+        g_leiame = false;
+        abre_leiame();
+    }
 }

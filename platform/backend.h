@@ -58,6 +58,8 @@ void pf_core_answer_box(int box, int answer);
 void pf_core_item_typed(pf_window dlg, int id, const std::string& text);
 // The player selected an item of a list box.
 void pf_core_item_selected(pf_window dlg, int id, int index);
+// The desktop session is ending: calls the game's session-end function (platform/session.h).
+void pf_core_session_ending();
 // The earliest time a timer is due, -1 when none runs.
 int64_t pf_next_timer_due();
 // Forgets every window, timer, menu and picture (between tests).

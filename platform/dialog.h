@@ -20,6 +20,7 @@ enum pf_control_kind {
     PF_CTL_EDIT,            // one-line edit box
     PF_CTL_COMBO,           // simple combo box: an edit line over a list
     PF_CTL_LIST,            // list box; style PF_LIST_SORTED, PF_LIST_NOTIFY
+    PF_CTL_TEXTBOX,         // multi-line read-only text in a fixed-width font, with scroll bars
 };
 enum : unsigned {
     PF_ALIGN_LEFT = 0, PF_ALIGN_RIGHT = 1u << 0, PF_ALIGN_CENTER = 1u << 1,

@@ -4,11 +4,13 @@
 #include "platform/internal.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
+#include "platform/session.h"
 #include "platform/sound.h"
 
 namespace {
 int g_next_box = 1;
 std::map<int, int> g_answers;   // box -> answer, once answered
+void (*g_session_end)() = nullptr;
 }  // namespace
 
 bool pf_play_sound(const char* file) { return pf_backend_now() && file && pf_backend_now()->play_sound(file); }
@@ -38,3 +40,9 @@ int pf_message_box(pf_window owner, const std::string& text, const std::string& 
 }
 
 bool pf_open_document(const std::string& path) { return pf_backend_now() && pf_backend_now()->open_document(path); }
+
+void pf_on_session_end(void (*fn)()) { g_session_end = fn; }
+
+void pf_core_session_ending() {
+    if (g_session_end) g_session_end();
+}

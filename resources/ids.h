@@ -23,6 +23,7 @@ enum { MENU_MAIN = 10, ACCEL_MAIN = 11, ICON_MAIN = 300 };
 enum {
     DLG_INFO = 600, DLG_BUDGET = 601, DLG_RESULT = 602, DLG_TOP_TEN = 603, DLG_ABOUT = 604,
     DLG_NAME = 605, DLG_OBJECTIVES = 606, DLG_FILE = 607, DLG_TOOLS_BAR = 608, DLG_NOTICE = 609,
+    DLG_README = 610,   // the game's own read-me window, when no viewer can be started
 };
 
 // Every dialog: OK and Cancel (also Escape and the frame's close).
@@ -33,6 +34,9 @@ enum {
     ID_ANIMATION_PANEL = 102, ID_TITLE_PANEL = 103, ID_SEPARATOR = 104, ID_TITLE_PICTURE = 200,
     ID_README = 537,
 };
+
+// The read-me window (610): its read-only text.
+enum { ID_README_TEXT = 540 };
 
 // Controls of the block information (600): the four lines, top to bottom, their panel, the
 // dividing line and the panel of the picture area.

@@ -10,6 +10,7 @@
 #include <vector>
 #include "model/city_state.h"
 #include "model/random.h"
+#include "persistence/autosave.h"
 #include "platform/dialog.h"
 #include "platform/draw.h"
 #include "platform/headless/headless.h"
@@ -310,6 +311,14 @@ struct batch_run {
             int id = number(w[1]);
             pf_window d = dialog_target(id);
             hl_select(d, id, list_index(d, id, text_after(l, 2)), c == "dblclick");
+        } else if (c == "autosave") {
+            need(w, 2);
+            if (w[1] != "on" && w[1] != "off") fail("autosave takes on or off");
+            autosave_liga(w[1] == "on");
+        } else if (c == "viewer") {
+            need(w, 2);
+            if (w[1] != "on" && w[1] != "off") fail("viewer takes on or off");
+            hl_set_viewer(w[1] == "on");
         } else if (c == "answer") {
             fail("no message box is open");
         } else {

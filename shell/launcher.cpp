@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include "persistence/autosave.h"
 #include "persistence/rewrite.h"
 #include "platform/draw.h"
 #include "shell/batch.h"
@@ -14,10 +15,12 @@
 namespace fs = std::filesystem;
 
 static const char kUsage[] =
-    "Usage: terracidadela [--dir DIR] [--batch FILE]\n"
+    "Usage: terracidadela [--dir DIR] [--continue] [--batch FILE]\n"
     "\n"
     "  --dir DIR     play in DIR (cities, records and sounds are read there)\n"
     "                instead of the per-user game directory\n"
+    "  --continue    start with the last city played (kept when you exit, at the\n"
+    "                end of every year and when the desktop session ends)\n"
     "  --batch FILE  run the game without a window, reading the player's actions\n"
     "                from FILE (- for standard input) and printing what happens\n"
     "  --help        show this help\n"
@@ -31,6 +34,8 @@ opcoes_linha le_linha_de_comando(int argc, char** argv) {
             o.help = true;
         } else if (a == "--version") {
             o.version = true;
+        } else if (a == "--continue") {
+            o.continuar = true;
         } else if (a == "--batch" || a == "--dir") {
             if (i + 1 >= argc) {
                 o.error = a + " needs an argument";
@@ -151,7 +156,10 @@ int terracidadela_main(int argc, char** argv, bool (*install_gui)(int& argc, cha
     }
     // A save or a top-ten rewrite killed half-way leaves its temporary file behind.
     limpa_temporarios(".");
+    pede_continuacao(o.continuar);
     if (!o.batch.empty()) {
+        // A script keeps no autosave unless it asks ("autosave on").
+        autosave_liga(false);
         std::istream& in = o.batch == "-" ? std::cin : script_file;
         return roda_script(in, std::cout, std::cerr);
     }
@@ -159,5 +167,7 @@ int terracidadela_main(int argc, char** argv, bool (*install_gui)(int& argc, cha
         std::fprintf(stderr, "terracidadela: cannot open a window (is a desktop running?)\n");
         return 1;
     }
+    // The desktop game keeps the city being played in the per-user state folder.
+    autosave_liga(true);
     return programa_principal(1);
 }

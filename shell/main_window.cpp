@@ -3,8 +3,10 @@
 #include "construction/tools.h"
 #include "dialogs/about_box.h"
 #include "dialogs/block_info.h"
+#include "dialogs/readme_window.h"
 #include "model/city_state.h"
 #include "model/tile_catalogue.h"
+#include "persistence/autosave.h"
 #include "persistence/directory.h"
 #include "persistence/file_dialog.h"
 #include "persistence/new_city.h"
@@ -13,6 +15,7 @@
 #include "platform/draw.h"
 #include "platform/menu.h"
 #include "platform/pointer.h"
+#include "platform/session.h"
 #include "platform/sound.h"
 #include "platform/window.h"
 #include "records/top_ten.h"
@@ -30,6 +33,7 @@
 namespace {
 
 bool g_encerrado = false;
+bool g_continuar = false;   // the creation left the start-up city to "--continue"
 
 // Window creation, in the order the game has always done it.
 intptr_t cria(pf_window w) {
@@ -55,7 +59,12 @@ intptr_t cria(pf_window w) {
         return 0;
     }
     guarda_diretorio_inicial();
-    carrega_exemplo();
+    // "--continue" takes the last city played instead of the sample; it is loaded once the
+    // window is on the screen, so the tool bar and the scroll window open over it.
+    if (continuacao_pedida())
+        g_continuar = true;
+    else
+        carrega_exemplo();
     return 0;
 }
 
@@ -90,9 +99,13 @@ intptr_t comando(pf_window w, uintptr_t word, intptr_t lng) {
     case CMD_STATUS:
         redesenha_cidade();
         return 0;
-    case CMD_PASS_YEAR:
+    case CMD_PASS_YEAR: {
+        // A year that passed (budget and election done) is kept in the autosave.
+        int16_t ano_antes = ano;
         passa_ano();
+        if (ano != ano_antes) grava_autosave();
         return 0;
+    }
     case CMD_ABOUT:
         mostra_sobre();
         return 0;
@@ -138,9 +151,14 @@ intptr_t comando(pf_window w, uintptr_t word, intptr_t lng) {
 
 }  // namespace
 
+// The desktop session is ending: the city being played is kept, as at an exit.
+static void fim_da_sessao() { grava_autosave(); }
+
 void encerra() {
     if (g_encerrado) return;
     g_encerrado = true;
+    // The city is kept before anything is torn down; a failure says nothing.
+    grava_autosave();
     para_trafego();
     pf_stop_sound();
     pf_delete_picture(obj);
@@ -182,6 +200,13 @@ intptr_t PROCJAN(pf_window w, unsigned msg, uintptr_t word, intptr_t lng) {
     case PF_RBUTTONDOWN:
         informacao_bloco(pf_lo(lng), pf_hi(lng));
         return 0;
+    case PF_KEYDOWN:
+        // F1: the read-me, as the notice's button opens it.
+        if (word == PF_KEY_F1 && !(lng & (PF_MOD_CTRL | PF_MOD_ALT | PF_MOD_SHIFT))) {
+            abre_leiame();
+            return 0;
+        }
+        return pf_default_proc(w, msg, word, lng);
     default:
         return pf_default_proc(w, msg, word, lng);
     }
@@ -189,6 +214,8 @@ intptr_t PROCJAN(pf_window w, unsigned msg, uintptr_t word, intptr_t lng) {
 
 pf_window cria_janela_principal(uintptr_t instance) {
     g_encerrado = false;
+    g_continuar = false;
+    pf_on_session_end(fim_da_sessao);
     hcopia = instance;
     resources_register();
     if (!pf_class_exists(szNomeAplic)) {
@@ -203,6 +230,11 @@ pf_window cria_janela_principal(uintptr_t instance) {
     pf_show_window(w, PF_SHOW_MAXIMIZED);
     pf_update_window(w);
     hAtalho = pf_load_accelerators(ACCEL_MAIN);
+    if (g_continuar) {
+        g_continuar = false;
+        // Without a city to continue (it said why), the start goes on as usual.
+        if (!continua_partida()) carrega_exemplo();
+    }
     return w;
 }
 

@@ -26,6 +26,8 @@ struct headless_backend : pf_backend {
     std::vector<std::string> documents;
     std::set<int> failing_dialogs;
     std::function<void(pf_pointer)> pointer_hook;
+    bool viewer = true;
+    bool session_over = false;
 
     void event(const std::string& line) {
         events.push_back(line);
@@ -36,6 +38,7 @@ struct headless_backend : pf_backend {
     int64_t now_ms() override { return clock; }
 
     bool wait_events(int64_t) override {
+        if (session_over) return false;
         if (idle && idle()) return true;
         return false;
     }
@@ -80,6 +83,7 @@ struct headless_backend : pf_backend {
         }
     }
     bool open_document(const std::string& path) override {
+        if (!viewer) return false;
         documents.push_back(path);
         event("open " + path);
         return true;
@@ -214,4 +218,14 @@ void hl_minimize(uint32_t window) { pf_core_client_resized(window, 0, 0, PF_SIZE
 const std::vector<std::string>& hl_opened_documents() {
     static const std::vector<std::string> none;
     return g_hl ? g_hl->documents : none;
+}
+
+void hl_set_viewer(bool available) {
+    if (g_hl) g_hl->viewer = available;
+}
+
+void hl_end_session() {
+    if (!g_hl || g_hl->session_over) return;
+    pf_core_session_ending();
+    g_hl->session_over = true;
 }

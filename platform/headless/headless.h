@@ -75,3 +75,10 @@ void hl_minimize(uint32_t window);
 
 // Documents opened with the viewer.
 const std::vector<std::string>& hl_opened_documents();
+// Whether a viewer can be started (it can unless told otherwise): without one, opening a
+// document fails and prints nothing, as on a machine with no desktop viewer.
+void hl_set_viewer(bool available);
+
+// The desktop session ends: the game's session-end function runs, then no input can come
+// any more, so the loops end as when the desktop closes the program.
+void hl_end_session();

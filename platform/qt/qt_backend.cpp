@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QImage>
 #include <QKeyEvent>
@@ -31,10 +32,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#ifndef QT_NO_SESSIONMANAGER
+#include <QSessionManager>
+#endif
 #include <QSignalBlocker>
 #include <QSoundEffect>
 #include <QTimer>
@@ -546,8 +551,26 @@ public:
     bool open_document(const std::string& path) override {
         QString absolute = QFileInfo(qs(path)).absoluteFilePath();
         // An argument list, never a shell line: the name may hold any character.
-        if (QProcess::startDetached(QStringLiteral("xdg-open"), {absolute})) return true;
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(absolute));
+        auto* opener = new QProcess(qApp);
+        // Nothing is read from it, so nothing may pile up in a pipe: its output is ours.
+        opener->setProcessChannelMode(QProcess::ForwardedChannels);
+        opener->setStandardInputFile(QProcess::nullDevice());
+        opener->start(QStringLiteral("xdg-open"), {absolute});
+        if (!opener->waitForStarted(2000)) {
+            delete opener;
+            return QDesktopServices::openUrl(QUrl::fromLocalFile(absolute));
+        }
+        // The opener hands the file to a viewer and ends; one that ends with an error found
+        // no viewer, or no file. One still running after a moment has started something: it
+        // is left to run, and deletes itself once it ends.
+        if (opener->waitForFinished(1500)) {
+            bool ok = opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0;
+            delete opener;
+            return ok;
+        }
+        QObject::connect(opener, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), opener,
+                         &QObject::deleteLater);
+        return true;
     }
 
     // -----------------------------------------------------------------------------------------
@@ -752,6 +775,17 @@ private:
             });
             return l;
         }
+        case PF_CTL_TEXTBOX: {
+            auto* t = new QPlainTextEdit(d);
+            t->setReadOnly(true);
+            t->setLineWrapMode(QPlainTextEdit::NoWrap);
+            QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+            fixed.setStyleHint(QFont::Monospace);
+            fixed.setFixedPitch(true);
+            t->setFont(fixed);
+            t->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            return t;
+        }
         }
         return nullptr;
     }
@@ -801,6 +835,11 @@ private:
                 l->clearSelection();
                 l->setCurrentRow(-1);
             }
+            break;
+        }
+        case PF_CTL_TEXTBOX: {
+            auto* t = static_cast<QPlainTextEdit*>(c);
+            if (t->toPlainText() != qs(v.text)) t->setPlainText(qs(v.text));
             break;
         }
         }
@@ -1001,7 +1040,11 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == QCoreApplication::instance() && e->type() == QEvent::Quit && g_qt) g_qt->request_quit();
+        if (o == QCoreApplication::instance() && e->type() == QEvent::Quit && g_qt) {
+            // The game writes what it must keep before its loop stops.
+            pf_core_session_ending();
+            g_qt->request_quit();
+        }
         return false;
     }
 };
@@ -1033,6 +1076,12 @@ bool qt_install(int& argc, char** argv) {
         std::setlocale(LC_NUMERIC, "C");
         QApplication::setQuitOnLastWindowClosed(false);
         g_app->installEventFilter(new quit_watch(g_app));
+#ifndef QT_NO_SESSIONMANAGER
+        // The session is closing: the game keeps its work now, as the session manager waits.
+        QObject::connect(g_app, &QGuiApplication::commitDataRequest, g_app,
+                         [](QSessionManager&) { pf_core_session_ending(); });
+#endif
+        QObject::connect(g_app, &QCoreApplication::aboutToQuit, g_app, []() { pf_core_session_ending(); });
     }
     qt_uninstall();
     pf_core_reset();

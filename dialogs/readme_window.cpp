@@ -1,0 +1,96 @@
+// The read-me window: the game shows readme.1st itself where the desktop has no viewer.
+#include "dialogs/readme_window.h"
+#include <cstdio>
+#include <string>
+#include "model/city_state.h"
+#include "platform/dialog.h"
+#include "platform/process.h"
+#include "platform/window.h"
+#include "resources/ids.h"
+#include "view/messages.h"
+
+namespace {
+
+const char kLeiame[] = "readme.1st";
+const char kNaoAchou[] = "The file readme.1st was not found in the game folder.";
+// A read-me is a few pages; a file far beyond that is shown only in part.
+constexpr size_t kMaiorTexto = 1 << 20;
+
+// 660 by 460 pixels: eighty columns of the fixed-width font, and the Close button below.
+const pf_dialog_template janela_leiame{
+    "readme.1st", 0, 0, 330, 230, true,
+    {
+        {PF_CTL_TEXTBOX, ID_README_TEXT, 4, 4, 322, 198, nullptr, 0},
+        {PF_CTL_HLINE, -1, 4, 206, 322, 2, nullptr, 0},
+        {PF_CTL_DEFAULT_BUTTON, ID_OK, 137, 211, 56, 16, "Close", 0},
+    }};
+
+std::string g_texto;   // the text the window shows while it is open
+
+// The file's text with plain line ends, and every byte that is not part of a UTF-8
+// character shown as '?'; false when the file cannot be read.
+bool le_texto(std::string* out) {
+    FILE* f = std::fopen(kLeiame, "rb");
+    if (!f) return false;
+    std::string bruto;
+    char buf[8192];
+    size_t n;
+    while (bruto.size() < kMaiorTexto && (n = std::fread(buf, 1, sizeof buf, f)) > 0) bruto.append(buf, n);
+    bool erro = std::ferror(f) != 0;
+    std::fclose(f);
+    if (erro) return false;
+    if (bruto.size() > kMaiorTexto) bruto.resize(kMaiorTexto);
+    std::string texto;
+    texto.reserve(bruto.size());
+    for (size_t i = 0; i < bruto.size();) {
+        unsigned char c = static_cast<unsigned char>(bruto[i]);
+        if (c == '\r' && i + 1 < bruto.size() && bruto[i + 1] == '\n') {
+            ++i;
+            continue;
+        }
+        size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        bool ok = len > 0 && i + len <= bruto.size();
+        for (size_t k = 1; ok && k < len; ++k) ok = (static_cast<unsigned char>(bruto[i + k]) & 0xC0) == 0x80;
+        if (ok && len == 1 && c < 0x20 && c != '\n' && c != '\t') ok = false;
+        if (!ok) {
+            texto += '?';
+            ++i;
+            continue;
+        }
+        texto.append(bruto, i, len);
+        i += len;
+    }
+    *out = std::move(texto);
+    return true;
+}
+
+}  // namespace
+
+bool PROCDLGLEIAME(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
+    switch (msg) {
+    case PF_INITDIALOG: {
+        pf_rect r = pf_window_rect(dlg);
+        pf_move_window(dlg, (pf_screen_width() - r.width()) / 2, (pf_screen_height() - r.height()) / 2, r.width(),
+                       r.height());
+        pf_set_item_text(dlg, ID_README_TEXT, g_texto);
+        pf_set_focus_item(dlg, ID_README_TEXT);
+        return true;
+    }
+    case PF_COMMAND:
+        if (word != ID_OK && word != ID_CANCEL) return false;
+        pf_end_dialog(dlg, ID_OK);
+        return true;
+    }
+    return false;
+}
+
+void abre_leiame() {
+    if (pf_open_document(kLeiame)) return;
+    if (!le_texto(&g_texto)) {
+        aviso(hmae, kNaoAchou);
+        return;
+    }
+    pf_register_dialog(DLG_README, &janela_leiame);
+    if (pf_dialog_box(DLG_README, hmae, PROCDLGLEIAME) == -1) erro_dialogo(hmae);
+    g_texto.clear();
+}
