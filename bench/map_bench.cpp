@@ -1,5 +1,5 @@
-// A whole 40 by 40 redraw at a 1920 by 1080 client area beside a plain fill of the same
-// framebuffer, and the road walk over a road that winds through all 1600 blocks.
+// Whole 40 by 40 and 5 by 5 redraws at a 1920 by 1080 client area beside a plain fill of the
+// same framebuffer, and the road walk over a road that winds through all 1600 blocks.
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -7,13 +7,19 @@
 
 namespace {
 
-bool prepara() {
+// The game started once; a city of `tam` blocks laid whenever another size is asked for.
+bool prepara(int tam = 40) {
     static bool pronto = false;
-    if (pronto) return true;
-    if (!inicia_jogo(1920, 1080)) return false;
-    cidade_de_exemplo(40, true, -1);
-    para_trafego();
-    pronto = true;
+    static int mostrada = 0;
+    if (!pronto) {
+        if (!inicia_jogo(1920, 1080)) return false;
+        pronto = true;
+    }
+    if (mostrada != tam) {
+        cidade_de_exemplo(tam, true, -1);
+        para_trafego();
+        mostrada = tam;
+    }
     return true;
 }
 
@@ -29,6 +35,20 @@ void BM_WholeMapRedraw40(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1600);
 }
 BENCHMARK(BM_WholeMapRedraw40)->Unit(benchmark::kMicrosecond);
+
+// The same window with 25 blocks of 382 by 214 pixels: the cost follows the pixels drawn.
+void BM_WholeMapRedraw5(benchmark::State& state) {
+    if (!prepara(5)) {
+        state.SkipWithError("no main window");
+        return;
+    }
+    for (auto _ : state) {
+        redesenha_mapa();
+        benchmark::DoNotOptimize(pf_framebuffer(hmae)->px.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 25);
+}
+BENCHMARK(BM_WholeMapRedraw5)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainFillSameFramebuffer(benchmark::State& state) {
     if (!prepara()) {

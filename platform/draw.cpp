@@ -54,18 +54,27 @@ pf_rect intersect(const pf_rect& a, const pf_rect& b) {
     return r;
 }
 
+// The erase a paint asked for happens before anything else touches the window's pixels,
+// unless the painter took it over (pf_take_erase).
+void settle_erase(pf_win& w) {
+    if (w.erase_due.empty()) return;
+    pf_rect r = intersect(w.erase_due, pf_rect{0, 0, w.fb.w, w.fb.h});
+    w.erase_due = pf_rect{};
+    for (int py = r.top; py < r.bottom; ++py) {
+        uint32_t* row = &w.fb.px[size_t(py) * size_t(w.fb.w)];
+        std::fill(row + r.left, row + r.right, w.background);
+    }
+}
+
 // The pixels a context draws on, with its clip.
 pf_image* target_of(dc_data& d) {
     if (d.window) {
         pf_win* w = pf_find(d.window);
-        return w ? &w->fb : nullptr;
+        if (!w) return nullptr;
+        settle_erase(*w);
+        return &w->fb;
     }
     return nullptr;   // drawing into pictures is not needed by the game
-}
-
-const pf_image* source_of(const dc_data& d) {
-    auto it = g_pictures.find(d.selected);
-    return it == g_pictures.end() ? nullptr : it->second.get();
 }
 
 void plot(pf_image& img, const pf_rect& clip, int x, int y, pf_color c) {
@@ -75,15 +84,121 @@ void plot(pf_image& img, const pf_rect& clip, int x, int y, pf_color c) {
 
 }  // namespace
 
+namespace {
+
+// Destination offsets first .. first + n - 1 from a copy's origin take source s0 + i * sn / dn
+// (rounded down): the same nearest-neighbour map for columns and rows, stepped without a
+// division per pixel.
+void map_axis(int first, int n, int s0, int sn, int dn, int* out) {
+    int64_t start = int64_t(first) * sn;
+    int q = int(start / dn), r = int(start % dn);
+    int q_step = sn / dn, r_step = sn % dn;
+    for (int i = 0; i < n; ++i) {
+        out[i] = s0 + q;
+        q += q_step;
+        r += r_step;
+        if (r >= dn) {
+            r -= dn;
+            ++q;
+        }
+    }
+}
+
+// The map is never decreasing, so the offsets that land inside [0, limit) are one run.
+void inside_run(const int* map, int n, int limit, int* from, int* to) {
+    int a = 0, b = n;
+    while (a < b && map[a] < 0) ++a;
+    while (b > a && map[b - 1] >= limit) --b;
+    *from = a;
+    *to = b;
+}
+
+void put_row(uint32_t* out, const uint32_t* in, int n, int op) {
+    if (op == PF_OP_AND) {
+        for (int i = 0; i < n; ++i) out[i] &= in[i];
+    } else {
+        std::memcpy(out, in, size_t(n) * sizeof(uint32_t));
+    }
+}
+
+void put_row_mapped(uint32_t* out, const uint32_t* in, const int* cols, int n, int op) {
+    if (op == PF_OP_AND) {
+        for (int i = 0; i < n; ++i) out[i] &= in[cols[i]];
+    } else {
+        for (int i = 0; i < n; ++i) out[i] = in[cols[i]];
+    }
+}
+
+// Whole pictures stretched to a size, kept while that size is drawn: a whole redraw then only
+// copies rows. A handful of sizes are kept (tiles, arrows, cars); the least recently drawn
+// size goes, with all its pictures, when another one comes.
+struct scaled_key {
+    const pf_image* source;
+    int w, h;
+    bool operator<(const scaled_key& o) const {
+        if (source != o.source) return std::less<const pf_image*>()(source, o.source);
+        if (w != o.w) return w < o.w;
+        return h < o.h;
+    }
+};
+struct scaled_entry {
+    std::shared_ptr<const pf_image> source;   // held, so its address names no other picture
+    pf_image image;
+};
+constexpr size_t SCALED_SIZES = 4;
+std::map<scaled_key, scaled_entry> g_scaled;
+std::vector<std::pair<int, int>> g_scaled_sizes;   // most recently drawn first
+
+const pf_image& scaled_picture(const std::shared_ptr<const pf_image>& src, int w, int h) {
+    std::pair<int, int> size{w, h};
+    auto at = std::find(g_scaled_sizes.begin(), g_scaled_sizes.end(), size);
+    if (at == g_scaled_sizes.end()) {
+        if (g_scaled_sizes.size() >= SCALED_SIZES) {
+            std::pair<int, int> old = g_scaled_sizes.back();
+            g_scaled_sizes.pop_back();
+            for (auto it = g_scaled.begin(); it != g_scaled.end();)
+                it = (it->first.w == old.first && it->first.h == old.second) ? g_scaled.erase(it) : std::next(it);
+        }
+        g_scaled_sizes.insert(g_scaled_sizes.begin(), size);
+    } else if (at != g_scaled_sizes.begin()) {
+        std::rotate(g_scaled_sizes.begin(), at, at + 1);
+    }
+    scaled_key key{src.get(), w, h};
+    auto it = g_scaled.find(key);
+    if (it != g_scaled.end()) return it->second.image;
+    scaled_entry e;
+    e.source = src;
+    e.image.w = w;
+    e.image.h = h;
+    e.image.px.resize(size_t(w) * size_t(h));
+    std::vector<int> cols(static_cast<size_t>(w)), rows(static_cast<size_t>(h));
+    map_axis(0, w, 0, src->w, w, cols.data());
+    map_axis(0, h, 0, src->h, h, rows.data());
+    for (int y = 0; y < h; ++y)
+        put_row_mapped(&e.image.px[size_t(y) * size_t(w)], &src->px[size_t(rows[size_t(y)]) * size_t(src->w)],
+                       cols.data(), w, PF_OP_COPY);
+    return g_scaled.emplace(key, std::move(e)).first->second.image;
+}
+
+std::vector<int> g_cols, g_rows;   // scratch maps of the copy in progress
+
+}  // namespace
+
 void pf_draw_reset() {
     g_pictures.clear();
     g_dcs.clear();
     g_pens.clear();
     g_next_picture = g_next_dc = g_next_pen = 1;
+    g_scaled.clear();
+    g_scaled_sizes.clear();
 }
 
 void pf_set_picture_dir(const std::string& dir) {
-    if (dir != g_picture_dir) g_decoded.clear();
+    if (dir != g_picture_dir) {
+        g_decoded.clear();
+        g_scaled.clear();
+        g_scaled_sizes.clear();
+    }
     g_picture_dir = dir;
 }
 
@@ -183,6 +298,7 @@ static void finish_window_dc(pf_dc dc) {
     if (it == g_dcs.end()) return;
     dc_data d = it->second;
     g_dcs.erase(it);
+    if (pf_win* w = d.window ? pf_find(d.window) : nullptr) settle_erase(*w);
     if (d.window && !d.dirty.empty() && pf_find(d.window) && pf_backend_now())
         pf_backend_now()->present(d.window, d.dirty);
 }
@@ -202,9 +318,24 @@ pf_dc pf_begin_paint(pf_window w, pf_rect* invalid) {
     d.window = w;
     d.clip = r;
     d.painting = true;
+    // The erase itself waits for the first drawing on the window, so that a painter that
+    // covers the area anyway can take it over and paint only what it leaves.
+    settle_erase(*win);
+    if (erase && !r.empty()) {
+        win->erase_due = intersect(r, pf_rect{0, 0, win->fb.w, win->fb.h});
+        grow(d.dirty, win->erase_due);
+    }
     g_dcs[h] = d;
-    if (erase && !r.empty()) pf_fill_rect(h, r, win->background);
     return h;
+}
+
+bool pf_take_erase(pf_window w, pf_rect* area, pf_color* background) {
+    pf_win* win = pf_find(w);
+    if (!win || win->erase_due.empty()) return false;
+    if (area) *area = win->erase_due;
+    if (background) *background = win->background;
+    win->erase_due = pf_rect{};
+    return true;
 }
 
 void pf_end_paint(pf_window, pf_dc dc) { finish_window_dc(dc); }
@@ -241,30 +372,43 @@ void pf_stretch_copy(pf_dc dst, int x, int y, int w, int h, pf_dc src, int sx, i
     auto si = g_dcs.find(src);
     if (di == g_dcs.end() || si == g_dcs.end() || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
     pf_image* out = target_of(di->second);
-    const pf_image* in = source_of(si->second);
-    if (!out || !in) return;
+    auto pi = g_pictures.find(si->second.selected);
+    if (!out || pi == g_pictures.end() || !pi->second) return;
+    const pf_image* in = pi->second.get();
     pf_rect area = intersect(pf_rect{x, y, x + w, y + h}, di->second.clip);
     area = intersect(area, pf_rect{0, 0, out->w, out->h});
     if (area.empty()) return;
-    // Column map once per copy: each destination column takes the source column it falls in.
-    std::vector<int> cols(size_t(area.width()));
-    for (int px = area.left; px < area.right; ++px) {
-        int s = sx + int((int64_t(px - x) * sw) / w);
-        cols[size_t(px - area.left)] = s;
-    }
-    for (int py = area.top; py < area.bottom; ++py) {
-        int srow = sy + int((int64_t(py - y) * sh) / h);
-        uint32_t* o = &out->px[size_t(py) * size_t(out->w)];
-        if (srow < 0 || srow >= in->h) continue;
-        const uint32_t* irow = &in->px[size_t(srow) * size_t(in->w)];
-        for (int px = area.left; px < area.right; ++px) {
-            int s = cols[size_t(px - area.left)];
-            if (s < 0 || s >= in->w) continue;
-            uint32_t c = irow[s];
-            o[px] = op == PF_OP_AND ? (o[px] & c) : c;
-        }
-    }
     grow(di->second.dirty, area);
+    const size_t stride = size_t(out->w);
+    bool whole = sx == 0 && sy == 0 && sw == in->w && sh == in->h;
+    if (whole && (sw != w || sh != h)) {
+        // The whole picture at another size: rows of the kept stretched copy.
+        const pf_image& t = scaled_picture(pi->second, w, h);
+        for (int py = area.top; py < area.bottom; ++py)
+            put_row(&out->px[size_t(py) * stride + size_t(area.left)],
+                    &t.px[size_t(py - y) * size_t(w) + size_t(area.left - x)], area.width(), op);
+        return;
+    }
+    // Clipped once: the destination columns and rows whose source lies inside the picture
+    // (the others stay as they are).
+    g_cols.resize(size_t(area.width()));
+    g_rows.resize(size_t(area.height()));
+    map_axis(area.left - x, area.width(), sx, sw, w, g_cols.data());
+    map_axis(area.top - y, area.height(), sy, sh, h, g_rows.data());
+    int c0, c1, r0, r1;
+    inside_run(g_cols.data(), area.width(), in->w, &c0, &c1);
+    inside_run(g_rows.data(), area.height(), in->h, &r0, &r1);
+    if (c0 >= c1 || r0 >= r1) return;
+    int n = c1 - c0;
+    bool unscaled = sw == w;
+    for (int i = r0; i < r1; ++i) {
+        uint32_t* o = &out->px[size_t(area.top + i) * stride + size_t(area.left + c0)];
+        const uint32_t* irow = &in->px[size_t(g_rows[size_t(i)]) * size_t(in->w)];
+        if (unscaled)
+            put_row(o, irow + g_cols[size_t(c0)], n, op);
+        else
+            put_row_mapped(o, irow, g_cols.data() + c0, n, op);
+    }
 }
 
 void pf_copy(pf_dc dst, int x, int y, int w, int h, pf_dc src, int sx, int sy, int op) {
@@ -370,5 +514,7 @@ void pf_line_to(pf_dc dc, int x1, int y1) {
 
 const pf_image* pf_framebuffer(pf_window w) {
     pf_win* win = pf_find(w);
-    return win ? &win->fb : nullptr;
+    if (!win) return nullptr;
+    settle_erase(*win);
+    return &win->fb;
 }

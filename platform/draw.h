@@ -32,6 +32,11 @@ void pf_release_dc(pf_window w, pf_dc dc);
 // Painting: clipped to the invalid area, which is erased to the class background when asked.
 pf_dc pf_begin_paint(pf_window w, pf_rect* invalid);
 void pf_end_paint(pf_window w, pf_dc dc);
+// For a painter that covers most of the invalid area itself (the whole map): takes over the
+// erase of the paint in progress, which then does not happen. False when none is pending;
+// otherwise the caller must paint `area` (minus what it covers) in `background` itself, before
+// it draws anything else there.
+bool pf_take_erase(pf_window w, pf_rect* area, pf_color* background);
 pf_dc pf_create_memory_dc(pf_dc like);
 void pf_delete_dc(pf_dc dc);
 pf_picture pf_select_picture(pf_dc memory_dc, pf_picture p);   // returns the previous one

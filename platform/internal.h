@@ -45,6 +45,7 @@ struct pf_win {
     pf_image fb;
     pf_rect invalid;               // empty: nothing to paint
     bool erase = false;
+    pf_rect erase_due;             // asked for by the paint in progress, not yet done
 };
 
 pf_win* pf_find(pf_window w);

@@ -2,6 +2,7 @@
 // entrance arrow and the red mark, for the whole view, one block or a demolished shopping
 // center; and the redraw requests that the rest of the game uses.
 #include "view/map_view.h"
+#include <algorithm>
 #include "model/city_state.h"
 #include "model/tile_catalogue.h"
 #include "platform/draw.h"
@@ -26,13 +27,44 @@ void copia_figura(pf_dc dc, pf_dc mem, pf_picture p, int x, int y, int w, int h,
     pf_stretch_copy(dc, x, y, w, h, mem, 0, 0, img->w, img->h, op);
 }
 
-// The tile of grid block (x, y) into its cell at view column u, row v.
-void desenha_tile(pf_dc dc, pf_dc mem, int x, int y, int u, int v) {
+// The tile of grid block (x, y) into its cell at view column u, row v; false when nothing
+// was drawn there.
+bool desenha_tile(pf_dc dc, pf_dc mem, int x, int y, int u, int v) {
     pf_picture p = retbmp(codigo_da_figura(x, y));
     // A code without a picture leaves the cell as the erase left it.
-    if (!p) return;
+    if (!p) return false;
+    bool desenhou = pf_picture_image(p) && cxBloco > 2 && cyBloco > 2;
     copia_figura(dc, mem, p, u * cxBloco + 2, v * cyBloco + 2, cxBloco - 2, cyBloco - 2, PF_OP_COPY);
     guarda_obj(p);
+    return desenhou;
+}
+
+// Paints the part of r inside the area to erase in the background colour.
+void apaga(pf_dc dc, const pf_rect& r, const pf_rect& apagar, pf_color fundo) {
+    pf_rect a{std::max(r.left, apagar.left), std::max(r.top, apagar.top), std::min(r.right, apagar.right),
+              std::min(r.bottom, apagar.bottom)};
+    if (!a.empty()) pf_fill_rect(dc, a, fundo);
+}
+
+// A whole redraw erases only what its tiles will not cover: the grid lines with the white
+// pixel beside them and the strips at the right and bottom edges.
+void apaga_fora_dos_tiles(pf_dc dc, const vista_mapa& vm, const pf_rect& apagar, pf_color fundo) {
+    int cx = cxBloco, cy = cyBloco, n = vm.lado;
+    if (cx <= 2 || cy <= 2) {
+        apaga(dc, apagar, apagar, fundo);
+        return;
+    }
+    int direita = apagar.right, baixo = apagar.bottom;
+    for (int v = 0; v < n; ++v) {
+        int t = v * cy;
+        if (t >= baixo) break;
+        apaga(dc, pf_rect{0, t, direita, t + 2}, apagar, fundo);
+        if (t + cy <= apagar.top) continue;
+        for (int u = 0; u < n && u * cx < direita; ++u)
+            apaga(dc, pf_rect{u * cx, t + 2, u * cx + 2, t + cy}, apagar, fundo);
+        apaga(dc, pf_rect{n * cx, t + 2, direita, t + cy}, apagar, fundo);
+    }
+    apaga(dc, pf_rect{0, n * cy, direita, baixo}, apagar, fundo);
 }
 
 void linha(pf_dc dc, int x0, int y0, int x1, int y1) {
@@ -42,13 +74,23 @@ void linha(pf_dc dc, int x0, int y0, int x1, int y1) {
 
 void desenha_tudo(pf_dc dc, pf_dc mem, const vista_mapa& vm) {
     pf_set_pointer(pf_system_pointer(PF_POINTER_HOURGLASS));
+    // The tiles cover most of the window: the erase is ours, and skips them.
+    pf_rect apagar;
+    pf_color fundo = PF_WHITE;
+    bool apagamos = pf_take_erase(hmae, &apagar, &fundo);
+    if (apagamos) apaga_fora_dos_tiles(dc, vm, apagar, fundo);
     int largura = pf_screen_width(), altura = pf_screen_height();
     for (int i = 1; i < vm.lado; ++i) linha(dc, 0, i * cyBloco, largura, i * cyBloco);
     for (int i = 1; i < vm.lado; ++i) linha(dc, i * cxBloco, 0, i * cxBloco, altura);
     for (int v = 0; v < vm.lado; ++v)
         for (int u = 0; u < vm.lado; ++u) {
             int x = u + vm.coluna, y = v + vm.linha;
-            if (na_cidade(x, y)) desenha_tile(dc, mem, x, y, u, v);
+            bool coberto = na_cidade(x, y) && desenha_tile(dc, mem, x, y, u, v);
+            // A cell left without a tile shows the background, as the erase would have left it
+            // (the grid lines never enter a tile's area).
+            if (!coberto && apagamos)
+                apaga(dc, pf_rect{u * cxBloco + 2, v * cyBloco + 2, (u + 1) * cxBloco, (v + 1) * cyBloco}, apagar,
+                      fundo);
         }
     pf_set_pointer(pf_system_pointer(PF_POINTER_ARROW));
 }

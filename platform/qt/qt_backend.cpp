@@ -158,26 +158,27 @@ void post_move(pf_window w, QWidget* on, const QMouseEvent* e) {
     pf_post_message(w, PF_MOUSEMOVE, 0, pf_pack(p.x(), p.y()));
 }
 
-// Paints the part `area` of w's framebuffer at (0, 0), unscaled; where the widget is larger
-// than the framebuffer the window's background shows.
-void paint_framebuffer(QWidget* widget, pf_window w, const QRect& area) {
+// Paints the damaged region of w's framebuffer at (0, 0), unscaled; where the widget is larger
+// than the framebuffer the window's background shows. The framebuffer's own memory is drawn,
+// rectangle by rectangle, each through an image over its own part of it: no copy, no
+// conversion loop, and whatever Qt does with an image stays the size of that rectangle.
+void paint_framebuffer(QWidget* widget, pf_window w, const QRegion& damaged) {
     QPainter painter(widget);
     const pf_win* win = pf_find(w);
     const pf_image* fb = pf_framebuffer(w);
     QRect have;
-    if (fb && fb->w > 0 && fb->h > 0 && fb->px.size() >= size_t(fb->w) * size_t(fb->h))
-        have = QRect(0, 0, fb->w, fb->h) & area;
-    if (!have.isEmpty()) {
-        QImage img(have.size(), QImage::Format_RGB32);
-        for (int y = 0; y < have.height(); ++y) {
-            const uint32_t* src = &fb->px[size_t(have.top() + y) * size_t(fb->w) + size_t(have.left())];
-            QRgb* dst = reinterpret_cast<QRgb*>(img.scanLine(y));
-            for (int x = 0; x < have.width(); ++x) dst[x] = 0xFF000000u | src[x];
+    if (fb && fb->w > 0 && fb->h > 0 && fb->px.size() >= size_t(fb->w) * size_t(fb->h)) {
+        have = QRect(0, 0, fb->w, fb->h);
+        for (const QRect& d : damaged & have) {
+            const uint32_t* first = &fb->px[size_t(d.top()) * size_t(fb->w) + size_t(d.left())];
+            // 0x00RRGGBB words are what Format_RGB32 reads (its top byte is ignored).
+            const QImage part(reinterpret_cast<const uchar*>(first), d.width(), d.height(),
+                              qsizetype(fb->w) * qsizetype(sizeof(uint32_t)), QImage::Format_RGB32);
+            painter.drawImage(d.topLeft(), part);
         }
-        painter.drawImage(have.topLeft(), img);
     }
     QColor background(QRgb(win ? win->background : PF_WHITE));
-    for (const QRect& r : QRegion(area) - QRegion(have)) painter.fillRect(r, background);
+    for (const QRect& r : damaged - QRegion(have)) painter.fillRect(r, background);
 }
 
 // Keeps the common state's outer rectangle where the native window really is.
@@ -206,7 +207,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent* e) override { paint_framebuffer(this, handle_, e->rect()); }
+    void paintEvent(QPaintEvent* e) override { paint_framebuffer(this, handle_, e->region()); }
     void mousePressEvent(QMouseEvent* e) override { post_press(handle_, e); }
     void mouseMoveEvent(QMouseEvent* e) override { post_move(handle_, this, e); }
     void resizeEvent(QResizeEvent* e) override;
@@ -249,7 +250,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent* e) override { paint_framebuffer(this, handle_, e->rect()); }
+    void paintEvent(QPaintEvent* e) override { paint_framebuffer(this, handle_, e->region()); }
     void mousePressEvent(QMouseEvent* e) override { post_press(handle_, e); }
     void mouseMoveEvent(QMouseEvent* e) override { post_move(handle_, this, e); }
     void keyPressEvent(QKeyEvent* e) override {
@@ -281,7 +282,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent* e) override { paint_framebuffer(this, handle_, e->rect()); }
+    void paintEvent(QPaintEvent* e) override { paint_framebuffer(this, handle_, e->region()); }
     void mousePressEvent(QMouseEvent* e) override { post_press(handle_, e); }
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override {
