@@ -7,6 +7,7 @@
 #include "platform/process.h"
 #include "platform/window.h"
 #include "resources/ids.h"
+#include "view/dialog_place.h"
 #include "view/messages.h"
 
 namespace {
@@ -15,15 +16,6 @@ const char kLeiame[] = "readme.1st";
 const char kNaoAchou[] = "The file readme.1st was not found in the game folder.";
 // A read-me is a few pages; a file far beyond that is shown only in part.
 constexpr size_t kMaiorTexto = 1 << 20;
-
-// 660 by 460 pixels: eighty columns of the fixed-width font, and the Close button below.
-const pf_dialog_template janela_leiame{
-    "readme.1st", 0, 0, 330, 230, true,
-    {
-        {PF_CTL_TEXTBOX, ID_README_TEXT, 4, 4, 322, 198, nullptr, 0},
-        {PF_CTL_HLINE, -1, 4, 206, 322, 2, nullptr, 0},
-        {PF_CTL_DEFAULT_BUTTON, ID_OK, 137, 211, 56, 16, "Close", 0},
-    }};
 
 std::string g_texto;   // the text the window shows while it is open
 
@@ -69,9 +61,8 @@ bool le_texto(std::string* out) {
 bool PROCDLGLEIAME(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
     switch (msg) {
     case PF_INITDIALOG: {
-        pf_rect r = pf_window_rect(dlg);
-        pf_move_window(dlg, (pf_screen_width() - r.width()) / 2, (pf_screen_height() - r.height()) / 2, r.width(),
-                       r.height());
+        const pf_rect r = pf_window_rect(dlg);
+        centraliza_area(dlg, r.width(), r.height());
         pf_set_item_text(dlg, ID_README_TEXT, g_texto);
         pf_set_focus_item(dlg, ID_README_TEXT);
         return true;
@@ -90,7 +81,6 @@ void abre_leiame() {
         aviso(hmae, kNaoAchou);
         return;
     }
-    pf_register_dialog(DLG_README, &janela_leiame);
     if (pf_dialog_box(DLG_README, hmae, PROCDLGLEIAME) == -1) erro_dialogo(hmae);
     g_texto.clear();
 }

@@ -37,6 +37,16 @@ const pf_dialog_template notice{
         {PF_CTL_DEFAULT_BUTTON, ID_OK, 240, 186, 46, 16, "OK", 0},
     }};
 
+// The read-me window, where the desktop has no viewer: 660 by 460 pixels, eighty columns of
+// the fixed-width font, and the Close button below.
+const pf_dialog_template readme_window{
+    "readme.1st", 0, 0, 330, 230, true,
+    {
+        {PF_CTL_TEXTBOX, ID_README_TEXT, 4, 4, 322, 198, nullptr, 0},
+        {PF_CTL_HLINE, -1, 4, 206, 322, 2, nullptr, 0},
+        {PF_CTL_DEFAULT_BUTTON, ID_OK, 137, 211, 56, 16, "Close", 0},
+    }};
+
 }  // namespace
 
 void resources_register_menus();
@@ -52,6 +62,7 @@ void resources_register() {
     resources_register_pointers();
     pf_register_dialog(DLG_ABOUT, &about_box);
     pf_register_dialog(DLG_NOTICE, &notice);
+    pf_register_dialog(DLG_README, &readme_window);
     resources_register_tools_bar();
     resources_register_records();
     resources_register_file_dialogs();
