@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "game_fixture.h"
+#include "model/random.h"
 #include "resources/ids.h"
 #include "view/map_view.h"
 #include "view/status_line.h"
@@ -27,6 +28,9 @@ struct Budget : game_fixture {
         game_fixture::SetUp();
         empty_city();
         close_with(ID_OK);
+        // Growth draws from the generator: the same draws on every run, whatever the clock
+        // said when the sample city seeded it at start-up.
+        aleatorio_semente(1);
     }
     // A 10x10 city of clear terrain: nobody, nothing built, no entrance, D$1000.
     static void empty_city() {
