@@ -92,6 +92,7 @@ int pf_dialog_box(int resource, pf_window owner, pf_dialog_proc proc) {
     pf_win* w = pf_find(h);
     if (w && !w->ended) {
         w->visible = true;
+        pf_modal_activated(h);
         pf_backend_now()->window_shown(h, PF_SHOW_NORMAL);
         pf_backend_now()->dialog_opened(h);
         while ((w = pf_find(h)) && !w->ended) {
@@ -102,6 +103,7 @@ int pf_dialog_box(int resource, pf_window owner, pf_dialog_proc proc) {
     }
     int result = w ? w->result : 0;
     pf_remember_modal(h, false);
+    pf_modal_deactivated(h);
     if (pf_find(h)) pf_destroy_window(h);
     pf_backend_now()->dialog_closed(h, resource);
     return result;
@@ -124,6 +126,8 @@ void pf_end_dialog(pf_window dlg, int result) {
     if (!w || !w->is_dialog) return;
     w->ended = true;
     w->result = result;
+    // An ended modal dialog gives the activation back at once, before its loop returns.
+    if (w->modal) pf_modal_deactivated(dlg);
 }
 
 bool pf_is_dialog(pf_window w) {

@@ -40,6 +40,7 @@ struct pf_win {
     bool ended = false;
     int result = 0;
     int focus = 0;
+    pf_window active_before = 0;   // a modal dialog: the active window when it opened
     std::vector<pf_control> controls;
     // Painting.
     pf_image fb;
@@ -57,6 +58,10 @@ void pf_frame_of(const pf_win& w, int* dx, int* dy);
 // Runs one step of a nested loop; false once the quit message was taken.
 bool pf_pump_one();
 void pf_remember_modal(pf_window w, bool push);
+// A modal dialog shown by its loop becomes the active window; when it ends, the window that
+// was active before it (or, when that one is gone, its owner) is active again.
+void pf_modal_activated(pf_window dlg);
+void pf_modal_deactivated(pf_window dlg);
 void pf_menu_reset();
 void pf_draw_reset();
 void pf_pointer_reset();

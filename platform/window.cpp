@@ -213,6 +213,22 @@ void pf_set_active(pf_window w) {
 
 pf_window pf_active_window() { return pf_find(g_active) ? g_active : 0; }
 
+void pf_modal_activated(pf_window dlg) {
+    pf_win* win = pf_find(dlg);
+    if (!win) return;
+    win->active_before = pf_active_window();
+    g_active = dlg;
+}
+
+void pf_modal_deactivated(pf_window dlg) {
+    pf_win* win = pf_find(dlg);
+    if (!win || g_active != dlg) return;
+    if (pf_find(win->active_before))
+        g_active = win->active_before;
+    else
+        g_active = pf_find(win->owner) ? win->owner : 0;
+}
+
 pf_rect pf_window_rect(pf_window w) {
     pf_win* win = pf_find(w);
     return win ? win->outer : pf_rect{};

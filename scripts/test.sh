@@ -122,7 +122,11 @@ if prepare sanitizers "$sanitize" -DCMAKE_BUILD_TYPE=Debug -DTC_BUILD_QT=OFF -DT
     before=${#problems[@]}
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_ctest sanitizers "$sanitize" quiet
     if [ ${#problems[@]} -gt "$before" ]; then
-        tail -n 60 "$sanitize/ctest.log"
+        # What the failing tests printed (ctest writes it after their result line), at most 200 lines.
+        awk '/\*\*\*(Failed|Exception|Timeout|Not Run)/ { show = 1; print; next }
+             /^ *(Start +[0-9]+:|[0-9]+\/[0-9]+ Test +#)/ { show = 0 }
+             show' "$sanitize/ctest.log" | head -n 200
+        grep -E "tests passed|tests failed" "$sanitize/ctest.log" | tail -n 1
         echo "(the whole log: $sanitize/ctest.log)"
     else
         grep -E "tests passed|tests failed" "$sanitize/ctest.log" | tail -n 1
