@@ -17,7 +17,9 @@ std::string diretorio_atual() {
 void guarda_diretorio_inicial() { szDirec = diretorio_atual(); }
 
 void volta_ao_diretorio_inicial() {
-    if (!szDirec.empty()) (void)::chdir(szDirec.c_str());
+    // A folder that has gone since leaves the game where it is: the next file operation
+    // reports what it cannot find.
+    if (!szDirec.empty() && ::chdir(szDirec.c_str()) != 0) return;
 }
 
 std::string no_diretorio_atual(const std::string& nome) { return diretorio_atual() + "/" + nome; }

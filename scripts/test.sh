@@ -76,7 +76,7 @@ prepare() {
 }
 
 stage "build ($build)"
-if ! configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTC_BUILD_TESTS=ON -DTC_BUILD_BENCH=ON ||
+if ! configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTC_BUILD_TESTS=ON -DTC_BUILD_BENCH=ON -DTC_WERROR=ON ||
         ! cmake --build "$build" -j "$jobs"; then
     echo "the build failed, so no test ran"
     echo "0 passed, 1 failed"
@@ -95,6 +95,9 @@ if CXX=clang++ prepare fuzzing "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTC_BU
         name=$(basename "$target")
         work=$(mktemp -d "${TMPDIR:-/tmp}/tc-$name.XXXXXX")
         mkdir "$work/corpus" "$work/findings"
+        # The seeds are copied: a folder named on the target's command line is one it may write.
+        seeds="$top/fuzz/corpus/${name#fuzz_}"
+        [ -d "$seeds" ] && cp -r "$seeds"/. "$work/corpus"/
         echo "fuzzing $name for 10 s"
         if (cd "$work" && HOME="$work" TMPDIR="$work" "$target" -max_total_time=10 -rss_limit_mb=2048 \
                 -artifact_prefix="$work/findings/" "$work/corpus" >"$work/fuzz.log" 2>&1); then
@@ -116,7 +119,7 @@ fi
 # The headless tests once more with the address and undefined-behaviour sanitizers.
 stage "tests with the sanitizers"
 sanitize="${build}-sanitize"
-if prepare sanitizers "$sanitize" -DCMAKE_BUILD_TYPE=Debug -DTC_BUILD_QT=OFF -DTC_BUILD_BENCH=OFF \
+if prepare sanitizers "$sanitize" -DCMAKE_BUILD_TYPE=Debug -DTC_BUILD_QT=OFF -DTC_BUILD_BENCH=OFF -DTC_WERROR=ON \
         -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer" \
         -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"; then
     before=${#problems[@]}
