@@ -28,9 +28,6 @@ const struct {
     {'I', CMD_RESIDENTIAL}, {'M', CMD_COMMERCIAL},
 };
 
-// Once the player has pressed an arrow key, the tools' letters work too.
-bool g_teclado = false;
-
 // The drag of the left button: where the pointer was last, and the blocks it has already
 // built on (each block takes the tool once per drag).
 struct arrasto_estado {
@@ -160,7 +157,6 @@ void mapa_tecla(int key, unsigned mods) {
     default: break;
     }
     if (dx || dy) {
-        g_teclado = true;
         if (!cursor_visivel())
             cursor_mostra();
         else
@@ -181,5 +177,6 @@ void mapa_tecla(int key, unsigned mods) {
             mapa_botao_esquerdo(px, py);
         return;
     }
-    if (g_teclado && key >= 'A' && key <= 'Z') tecla_de_ferramenta(key);
+    // Once the player has pressed an arrow key in this city, the tools' letters work too.
+    if (cursor_em_uso() && key >= 'A' && key <= 'Z') tecla_de_ferramenta(key);
 }

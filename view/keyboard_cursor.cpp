@@ -10,6 +10,7 @@
 namespace {
 
 bool g_visivel = false;
+bool g_usado = false;
 int g_x = 0, g_y = 0;   // the grid block under the cursor
 
 // The cursor's block at its view position, false when it is not in view.
@@ -32,6 +33,8 @@ void traz_quarto() {
 }  // namespace
 
 bool cursor_visivel() { return g_visivel; }
+
+bool cursor_em_uso() { return g_usado; }
 
 void cursor_bloco(int* x, int* y) {
     *x = g_x;
@@ -57,6 +60,7 @@ void cursor_mostra() {
     g_x = vm.coluna;
     g_y = vm.linha;
     g_visivel = true;
+    g_usado = true;
     cursor_desenha();
 }
 
@@ -67,7 +71,10 @@ void cursor_esconde() {
     if (na_vista(&u, &v)) redesenha_bloco(g_x, g_y);
 }
 
-void cursor_esquece() { g_visivel = false; }
+void cursor_esquece() {
+    g_visivel = false;
+    g_usado = false;
+}
 
 void cursor_move(int dx, int dy) {
     if (!g_visivel) return;

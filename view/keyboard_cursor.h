@@ -3,12 +3,15 @@
 #pragma once
 #include "platform/types.h"
 
-// The outline's colour: pure magenta, which no picture of the map uses.
-inline constexpr pf_color COR_CURSOR = pf_rgb(255, 0, 255);
+// The outline's colour: a vivid violet, which no picture of the map uses.
+inline constexpr pf_color COR_CURSOR = pf_rgb(128, 0, 255);
 // The outline's width in pixels.
 enum { LARGURA_CURSOR = 2 };
 
 bool cursor_visivel();
+// True once the cursor has been shown in this city (Escape keeps it so): the tools' letters
+// work from then on.
+bool cursor_em_uso();
 // The grid block under the cursor (kept while it is hidden).
 void cursor_bloco(int* x, int* y);
 // Shows the cursor on the top-left block of the view.
@@ -18,7 +21,8 @@ void cursor_mostra();
 void cursor_move(int dx, int dy);
 // Hides the cursor and redraws the block it outlined.
 void cursor_esconde();
-// Hides it without drawing: a new or loaded city redraws the whole map anyway.
+// Hides it without drawing (a new or loaded city redraws the whole map anyway); the next
+// city's keyboard play starts again with an arrow key.
 void cursor_esquece();
 // Draws the outline again when the cursor is shown and its block in view; called after
 // every paint of the main window and every tick of the animation.
