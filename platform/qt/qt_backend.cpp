@@ -486,9 +486,13 @@ public:
         std::unique_ptr<native> n = std::move(it->second);
         natives_.erase(it);
         if (QWidget* f = n->frame.data()) {
-            // Hidden now (a modal one gives the input back), deleted once the loop runs.
+            // Hidden now (a modal one gives the input back), deleted once the loop runs. The
+            // keyboard goes back to the owner, as the desktop does when an owned window closes.
+            bool had_keys = f->isActiveWindow();
+            QWidget* owner = f->parentWidget() ? f->parentWidget()->window() : nullptr;
             f->hide();
             f->deleteLater();
+            if (had_keys && owner && owner->isVisible() && !closing_) activate(owner);
         }
     }
 
