@@ -35,13 +35,13 @@ void repinta(const pf_rect& r) {
 
 }  // namespace
 
-void clique_construcao(int px, int py) {
-    if (construtor == 0) return;
+resultado_clique clique_construcao(int px, int py) {
+    if (construtor == 0) return CLIQUE_NADA;
     // Outside the city, or in the strip that the whole-pixel block size leaves at the right
     // and bottom of the window (in a quarter of a 40x40 city that strip would otherwise fall
     // on the next quarter's first column or row, which is not in view): no block.
     int x, y;
-    if (!bloco_no_ponto(px, py, &x, &y)) return;
+    if (!bloco_no_ponto(px, py, &x, &y)) return CLIQUE_NADA;
     int16_t antes_x = blocox, antes_y = blocoy;
     retang = retangulo_bloco(x, y);
     blocox = int16_t(x);
@@ -52,7 +52,7 @@ void clique_construcao(int px, int py) {
         // the whole window (a restore or a resize) would draw that block alone on an erased map.
         blocox = antes_x;
         blocoy = antes_y;
-        return;
+        return CLIQUE_RECUSADO;
     }
 
     atualiza_status();
@@ -62,7 +62,7 @@ void clique_construcao(int px, int py) {
         repinta(retang);
         refaz_percurso();
         reinicia_trafego();
-        return;
+        return CLIQUE_ACEITO;
     }
     if (tool == CMD_DEMOLISH && demolir_shop >= 1 && demolir_shop <= 3) {
         int oeste = x - (demolir_shop - 1);
@@ -78,4 +78,5 @@ void clique_construcao(int px, int py) {
             blocoy = int16_t(limpo_extra[i].y);
             repinta(retangulo_bloco(limpo_extra[i].x, limpo_extra[i].y));
         }
+    return CLIQUE_ACEITO;
 }

@@ -41,6 +41,17 @@ const ferramenta_info* ferramenta_do_botao(int botao) {
 
 bool e_ferramenta(int command) { return ferramenta_de(command) != nullptr; }
 
+std::string dica_da_ferramenta(const ferramenta_info& f) {
+    std::string dica = f.nome;
+    if (*f.preco) dica += std::string(" ") + f.preco;
+    return dica;
+}
+
+void poe_dicas_do_menu() {
+    pf_menu m = pf_get_menu(hmae);
+    for (const ferramenta_info& f : ferramentas) pf_set_menu_item_tip(m, f.comando, dica_da_ferramenta(f));
+}
+
 void escolhe_ferramenta(int command) {
     const ferramenta_info* f = ferramenta_de(command);
     if (!f) return;

@@ -1,6 +1,7 @@
 // The eighteen construction tools: selection, the tool bar and the construction click.
 #pragma once
 #include <cstdint>
+#include <string>
 #include "platform/types.h"
 
 // One tool: its menu command, the tool bar button that selects it and the two lines the
@@ -18,6 +19,10 @@ const ferramenta_info* ferramenta_de(int comando);
 const ferramenta_info* ferramenta_do_botao(int botao);
 
 bool e_ferramenta(int command);
+// The tool tip of a tool: its name and its price, as the tool bar writes them.
+std::string dica_da_ferramenta(const ferramenta_info& f);
+// Gives each tool's item of the Tools menu its tool tip (at the main window's creation).
+void poe_dicas_do_menu();
 // A Tools menu command: selects the tool; the non-paved road also activates the open tool bar
 // and gives the focus to its first button.
 void seleciona_ferramenta(int command);
@@ -31,5 +36,8 @@ void abre_barra();
 void fecha_barra();
 // The tool bar's dialog procedure.
 bool PROCDLGBARRA(pf_window dlg, unsigned msg, uintptr_t word, intptr_t lng);
+// What a construction click came to: nothing (no tool, or no block under the pointer), the
+// tool's action, or its refusal (the box has been shown).
+enum resultado_clique { CLIQUE_NADA, CLIQUE_ACEITO, CLIQUE_RECUSADO };
 // A left press on the map at client pixel (px, py).
-void clique_construcao(int px, int py);
+resultado_clique clique_construcao(int px, int py);

@@ -28,7 +28,12 @@ void fecha_barra() {
     pf_destroy_window(barra);
 }
 
-bool PROCDLGBARRA(pf_window, unsigned msg, uintptr_t word, intptr_t) {
+bool PROCDLGBARRA(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
+    if (msg == PF_INITDIALOG) {
+        // Each button's tip: its tool's name and price. Still no control takes the focus.
+        for (const ferramenta_info& f : ferramentas) pf_set_item_tip(dlg, f.botao, dica_da_ferramenta(f));
+        return false;
+    }
     if (msg != PF_COMMAND) return false;
     int id = int(word);
     if (const ferramenta_info* f = ferramenta_do_botao(id)) {

@@ -8,6 +8,7 @@
 #include "platform/window.h"
 #include "resources/ids.h"
 #include "view/animation.h"
+#include "view/keyboard_cursor.h"
 #include "view/map_view.h"
 #include "view/scroll_window.h"
 #include "view/status_line.h"
@@ -44,6 +45,7 @@ void habilita_menus() {
 }  // namespace
 
 void cidade_chegou(chegada modo) {
+    cursor_esquece();   // the keyboard cursor starts again with the next arrow key
     mostra_vista(modo);
     if (modo == chegada::nova) status_zero();
     else atualiza_status();

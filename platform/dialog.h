@@ -67,6 +67,9 @@ void pf_set_item_text(pf_window dlg, int id, const std::string& text);
 std::string pf_item_text(pf_window dlg, int id);
 void pf_set_focus_item(pf_window dlg, int id);
 int pf_focus_item(pf_window dlg);
+// The tool tip the desktop shows over control ID (empty: none); shown by the backend.
+void pf_set_item_tip(pf_window dlg, int id, const std::string& tip);
+std::string pf_item_tip(pf_window dlg, int id);
 // What Return presses: the default button, or OK (1) when the dialog has none.
 int pf_default_button(pf_window dlg);
 // A click on a button (what a player's press does): posts PF_COMMAND id to the dialog.
@@ -90,6 +93,7 @@ struct pf_control_view {
     std::string text;
     std::vector<std::string> items;
     int selection;
+    std::string tip;
 };
 int pf_control_count(pf_window dlg);
 pf_control_view pf_control_at(pf_window dlg, int index);

@@ -15,6 +15,12 @@ struct pf_control {
     std::string text;
     std::vector<std::string> items;
     int selection = -1;
+    std::string tip;               // tool tip, empty for none
+};
+
+struct pf_area_tip_entry {
+    pf_rect area;
+    std::string tip;
 };
 
 struct pf_win {
@@ -42,6 +48,7 @@ struct pf_win {
     int focus = 0;
     pf_window active_before = 0;   // a modal dialog: the active window when it opened
     std::vector<pf_control> controls;
+    std::vector<pf_area_tip_entry> tips;   // tool tips over parts of the client area
     // Painting.
     pf_image fb;
     pf_rect invalid;               // empty: nothing to paint

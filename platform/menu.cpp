@@ -16,6 +16,8 @@ struct item {
 
 struct menu_data {
     std::vector<item> items;
+    std::map<int, std::string> tips;   // tool tips by command, kept across delete and append
+    int corner = 0;                    // the item shown at the right end of a bar
 };
 
 std::map<int, const pf_menu_entry*> g_menu_resources;
@@ -130,6 +132,33 @@ std::string pf_menu_item_text(pf_menu m, int id) {
     return i ? i->text : std::string();
 }
 
+bool pf_set_menu_item_tip(pf_menu m, int id, const std::string& tip) {
+    pf_menu holder = 0;
+    if (!find_item(m, id, &holder)) return false;
+    g_menus[holder].tips[id] = tip;
+    return true;
+}
+
+std::string pf_menu_item_tip(pf_menu m, int id) {
+    auto it = g_menus.find(m);
+    if (it == g_menus.end()) return std::string();
+    auto t = it->second.tips.find(id);
+    if (t != it->second.tips.end()) return t->second;
+    pf_menu holder = 0;
+    if (!find_item(m, id, &holder) || holder == m) return std::string();
+    return pf_menu_item_tip(holder, id);
+}
+
+void pf_set_menu_corner(pf_menu m, int id) {
+    auto it = g_menus.find(m);
+    if (it != g_menus.end()) it->second.corner = id;
+}
+
+int pf_menu_corner(pf_menu m) {
+    auto it = g_menus.find(m);
+    return it == g_menus.end() ? 0 : it->second.corner;
+}
+
 int pf_menu_count(pf_menu m) {
     auto it = g_menus.find(m);
     return it == g_menus.end() ? 0 : int(it->second.items.size());
@@ -139,7 +168,9 @@ pf_menu_view pf_menu_at(pf_menu m, int index) {
     auto it = g_menus.find(m);
     if (it == g_menus.end() || index < 0 || index >= int(it->second.items.size())) return pf_menu_view{};
     const item& i = it->second.items[size_t(index)];
-    return pf_menu_view{i.kind, i.id, i.text, i.state, i.popup};
+    std::string tip;
+    if (i.kind == PF_MENU_ITEM) tip = pf_menu_item_tip(m, i.id);
+    return pf_menu_view{i.kind, i.id, i.text, i.state, i.popup, tip};
 }
 
 void pf_register_accelerators(int resource, const pf_accel_entry* entries) {

@@ -32,6 +32,14 @@ bool pf_menu_item_exists(pf_menu m, int id);
 unsigned pf_menu_item_state(pf_menu m, int id);   // PF_ITEM_* bits
 std::string pf_menu_item_text(pf_menu m, int id);
 
+// The tool tip of item id (empty: none), shown when the pointer rests on the item.
+bool pf_set_menu_item_tip(pf_menu m, int id, const std::string& tip);
+std::string pf_menu_item_tip(pf_menu m, int id);
+// Item id of the bar m is shown whole at the bar's right end, whatever the window's width
+// (the menu titles give way first); 0 for none. The item may be deleted and appended again.
+void pf_set_menu_corner(pf_menu m, int id);
+int pf_menu_corner(pf_menu m);
+
 // Read-back of a whole menu, for the backends and tests.
 struct pf_menu_view {
     int kind;           // PF_MENU_ITEM, PF_MENU_POPUP or PF_MENU_SEPARATOR
@@ -39,6 +47,7 @@ struct pf_menu_view {
     std::string text;
     unsigned state;
     pf_menu popup;      // for PF_MENU_POPUP
+    std::string tip;    // tool tip, empty for none
 };
 int pf_menu_count(pf_menu m);
 pf_menu_view pf_menu_at(pf_menu m, int index);

@@ -470,3 +470,23 @@ void pf_remember_modal(pf_window w, bool push) {
 }
 
 pf_window pf_modal_window() { return g_modal_stack.empty() ? 0 : g_modal_stack.back(); }
+
+void pf_set_area_tip(pf_window w, const pf_rect& area, const std::string& tip) {
+    pf_win* win = pf_find(w);
+    if (!win) return;
+    for (auto& t : win->tips)
+        if (t.area.left == area.left && t.area.top == area.top && t.area.right == area.right &&
+            t.area.bottom == area.bottom) {
+            t.tip = tip;
+            return;
+        }
+    win->tips.push_back(pf_area_tip_entry{area, tip});
+}
+
+std::string pf_area_tip(pf_window w, int x, int y) {
+    pf_win* win = pf_find(w);
+    if (!win) return std::string();
+    for (const auto& t : win->tips)
+        if (x >= t.area.left && x < t.area.right && y >= t.area.top && y < t.area.bottom) return t.tip;
+    return std::string();
+}

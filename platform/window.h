@@ -13,7 +13,7 @@ enum : unsigned {
     PF_CLOSE,          // the player closed the window from its frame; default: destroy it
     PF_COMMAND,        // word: command or control number, long: notification (PF_NOTIFY_*)
     PF_TIMER,          // word: timer number
-    PF_MOUSEMOVE,      // long: pf_pack(x, y) in client pixels
+    PF_MOUSEMOVE,      // word: PF_MOVE_* buttons held, long: pf_pack(x, y) in client pixels
     PF_LBUTTONDOWN,    // long: pf_pack(x, y)
     PF_RBUTTONDOWN,    // long: pf_pack(x, y)
     PF_KEYDOWN,        // word: PF_KEY_* or a letter/digit in upper case, long: PF_MOD_* bits
@@ -21,6 +21,9 @@ enum : unsigned {
     PF_INITDIALOG,     // sent to a dialog procedure once its controls exist
     PF_QUIT,           // ends the message loop; word: exit code
 };
+
+// Buttons held during a PF_MOUSEMOVE (its word); 0 when none is.
+enum { PF_MOVE_LBUTTON = 1 };
 
 enum { PF_SIZE_RESTORED = 0, PF_SIZE_MINIMIZED = 1, PF_SIZE_MAXIMIZED = 2 };
 
@@ -38,6 +41,7 @@ enum {
     PF_KEY_ESCAPE = 0x1B, PF_KEY_RETURN = 0x0D, PF_KEY_TAB = 0x09, PF_KEY_BACK = 0x08,
     PF_KEY_SPACE = 0x20, PF_KEY_LEFT = 0x25, PF_KEY_UP = 0x26, PF_KEY_RIGHT = 0x27,
     PF_KEY_DOWN = 0x28, PF_KEY_DELETE = 0x2E, PF_KEY_F1 = 0x70, // F2..F12 follow
+    PF_KEY_MENU = 0x5D,   // the context-menu key
 };
 enum { PF_MOD_SHIFT = 1, PF_MOD_CTRL = 2, PF_MOD_ALT = 4 };
 
@@ -118,3 +122,9 @@ bool pf_timer_running(pf_window w, int id);
 
 int pf_screen_width();
 int pf_screen_height();
+
+// Tool tips over parts of a window's client area (the scroll window's squares): the desktop
+// shows the tip of the first area under the pointer after its usual delay.
+void pf_set_area_tip(pf_window w, const pf_rect& area, const std::string& tip);
+// The tip at client pixel (x, y), empty when no area holds it.
+std::string pf_area_tip(pf_window w, int x, int y);

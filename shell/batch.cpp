@@ -154,6 +154,7 @@ struct batch_run {
             {"enter", PF_KEY_RETURN}, {"tab", PF_KEY_TAB}, {"space", PF_KEY_SPACE},
             {"backspace", PF_KEY_BACK}, {"delete", PF_KEY_DELETE}, {"left", PF_KEY_LEFT},
             {"up", PF_KEY_UP}, {"right", PF_KEY_RIGHT}, {"down", PF_KEY_DOWN},
+            {"menu", PF_KEY_MENU},
         };
         for (auto& n : named)
             if (s == n.name) {
@@ -212,6 +213,8 @@ struct batch_run {
                 print("grayed " + std::to_string(id));
                 return;
             }
+            // A menu item chosen with the mouse gives the keyboard back to the main window.
+            pf_set_active(hmae);
             pf_post_message(hmae, PF_COMMAND, uintptr_t(id), PF_NOTIFY_MENU);
         } else if (c == "key") {
             need(w, 2);
@@ -225,7 +228,21 @@ struct batch_run {
             need(w, 3);
             no_modal(c);
             unsigned msg = c == "click" ? PF_LBUTTONDOWN : c == "rclick" ? PF_RBUTTONDOWN : PF_MOUSEMOVE;
+            // A press on the map gives the keyboard back to the main window; a move does not.
+            if (msg != PF_MOUSEMOVE) pf_set_active(hmae);
             pf_post_message(hmae, msg, 0, pf_pack(number(w[1]), number(w[2])));
+        } else if (c == "drag") {
+            need(w, 5);
+            no_modal(c);
+            int x1 = number(w[1]), y1 = number(w[2]), x2 = number(w[3]), y2 = number(w[4]);
+            if (x1 < 0 || y1 < 0 || x2 < 0 || y2 < 0 || x1 > 16384 || y1 > 16384 || x2 > 16384 || y2 > 16384)
+                fail("point out of range");
+            // Pressed at the first point, moved with the button held to the second (the game
+            // enters every block on the line between them), let go there.
+            pf_set_active(hmae);
+            pf_post_message(hmae, PF_LBUTTONDOWN, 0, pf_pack(x1, y1));
+            pf_post_message(hmae, PF_MOUSEMOVE, PF_MOVE_LBUTTON, pf_pack(x2, y2));
+            pf_post_message(hmae, PF_MOUSEMOVE, 0, pf_pack(x2, y2));
         } else if (c == "block" || c == "rblock") {
             need(w, 3);
             no_modal(c);
@@ -234,6 +251,7 @@ struct batch_run {
                 print("offscreen " + std::to_string(x) + " " + std::to_string(y));
                 return;
             }
+            pf_set_active(hmae);
             pf_post_message(hmae, c == "block" ? PF_LBUTTONDOWN : PF_RBUTTONDOWN, 0, pf_pack(px, py));
         } else if (c == "toolbar") {
             need(w, 2);
@@ -244,6 +262,8 @@ struct batch_run {
             }
             int id = number(w[1]);
             if (!pf_has_item(hDlgBarra, id)) fail("the tool bar has no button " + w[1]);
+            // A press on one of its buttons makes the tool bar the active window.
+            pf_set_active(hDlgBarra);
             pf_press_item(hDlgBarra, id);
         } else if (c == "scroll") {
             need(w, 3);

@@ -21,7 +21,9 @@
 #include "records/top_ten.h"
 #include "resources/ids.h"
 #include "resources/resources.h"
+#include "shell/map_input.h"
 #include "view/animation.h"
+#include "view/keyboard_cursor.h"
 #include "view/map_view.h"
 #include "view/messages.h"
 #include "view/pointers.h"
@@ -52,6 +54,9 @@ intptr_t cria(pf_window w) {
     hcarrov = pf_load_picture(PIC_CAR_NS);
     hnavio = pf_load_picture(PIC_SHIP);
     pf_append_menu_item(pf_get_menu(w), CMD_STATUS, kStatusZero);
+    // The status line is always read whole, at the right end of the bar.
+    pf_set_menu_corner(pf_get_menu(w), CMD_STATUS);
+    poe_dicas_do_menu();
     pf_draw_menu_bar(w);
     verifica_recordes_inicio();
     if (pf_dialog_box(DLG_ABOUT, w, PROCDLGSOBRE) == -1) {
@@ -74,6 +79,7 @@ void pinta(pf_window w) {
     pf_rect r;
     pf_dc dc = pf_begin_paint(w, &r);
     if (blocox != -2) Desenha();
+    cursor_desenha();
     pf_end_paint(w, dc);
 }
 
@@ -190,15 +196,17 @@ intptr_t PROCJAN(pf_window w, unsigned msg, uintptr_t word, intptr_t lng) {
         return comando(w, word, lng);
     case PF_TIMER:
         animacao_tick();
+        cursor_desenha();   // over the cars that crossed its block
         return 0;
     case PF_MOUSEMOVE:
         cursor_movimento();
+        mapa_movimento(word, pf_lo(lng), pf_hi(lng));
         return 0;
     case PF_LBUTTONDOWN:
-        clique_construcao(pf_lo(lng), pf_hi(lng));
+        mapa_botao_esquerdo(pf_lo(lng), pf_hi(lng));
         return 0;
     case PF_RBUTTONDOWN:
-        informacao_bloco(pf_lo(lng), pf_hi(lng));
+        mapa_botao_direito(pf_lo(lng), pf_hi(lng));
         return 0;
     case PF_KEYDOWN:
         // F1: the read-me, as the notice's button opens it.
@@ -206,7 +214,8 @@ intptr_t PROCJAN(pf_window w, unsigned msg, uintptr_t word, intptr_t lng) {
             abre_leiame();
             return 0;
         }
-        return pf_default_proc(w, msg, word, lng);
+        mapa_tecla(int(word), unsigned(lng));
+        return 0;
     default:
         return pf_default_proc(w, msg, word, lng);
     }

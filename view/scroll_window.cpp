@@ -56,14 +56,9 @@ intptr_t PROCJANFILHA(pf_window w, unsigned msg, uintptr_t word, intptr_t lng) {
         pf_end_paint(w, dc);
         return 1;
     }
-    case PF_LBUTTONDOWN: {
-        pos_scroll = int16_t(quarto_no_ponto(pf_lo(lng), pf_hi(lng)));
-        pf_dc dc = pf_get_dc(w);
-        desenha_figura(dc);
-        pf_release_dc(w, dc);
-        mostra_quarto();
+    case PF_LBUTTONDOWN:
+        escolhe_quarto(quarto_no_ponto(pf_lo(lng), pf_hi(lng)));
         return 1;
-    }
     case PF_DESTROY:
         if (hScroll == w) hScroll = 0;
         marca_menu(PF_ITEM_ENABLED);
@@ -71,6 +66,18 @@ intptr_t PROCJANFILHA(pf_window w, unsigned msg, uintptr_t word, intptr_t lng) {
     default:
         return pf_default_proc(w, msg, word, lng);
     }
+}
+
+int quarto_do_bloco(int x, int y) { return 1 + (x >= 20 ? 1 : 0) + (y >= 20 ? 2 : 0); }
+
+void escolhe_quarto(int q) {
+    pos_scroll = int16_t(q);
+    if (hScroll) {
+        pf_dc dc = pf_get_dc(hScroll);
+        desenha_figura(dc);
+        pf_release_dc(hScroll, dc);
+    }
+    mostra_quarto();
 }
 
 void abre_scroll() {
@@ -85,6 +92,19 @@ void abre_scroll() {
 void cria_scroll() {
     if (hScroll) return;
     hScroll = pf_create_window("Scroll", "Scroll", PF_STYLE_POPUP | PF_STYLE_VISIBLE, 425, 40, 69, 88, hmae);
+    if (!hScroll) return;
+    // Each square says which quarter of the city it shows.
+    static const char* const dicas[4] = {
+        "Top-left quarter: columns 0 to 19, rows 0 to 19",
+        "Top-right quarter: columns 20 to 39, rows 0 to 19",
+        "Bottom-left quarter: columns 0 to 19, rows 20 to 39",
+        "Bottom-right quarter: columns 20 to 39, rows 20 to 39",
+    };
+    for (int q = 0; q < 4; ++q) {
+        int left = (q % 2) ? DIVISA + 1 : 0, top = (q / 2) ? DIVISA + 1 : 0;
+        int right = (q % 2) ? LADO_FIGURA : DIVISA + 1, bottom = (q / 2) ? LADO_FIGURA : DIVISA + 1;
+        pf_set_area_tip(hScroll, pf_rect{left, top, right, bottom}, dicas[q]);
+    }
 }
 
 void repinta_scroll() {

@@ -34,6 +34,8 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -43,6 +45,7 @@
 #include <QSignalBlocker>
 #include <QSoundEffect>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 #include <QWindow>
 
@@ -123,6 +126,7 @@ int key_code(int key) {
     case Qt::Key_Right: return PF_KEY_RIGHT;
     case Qt::Key_Down: return PF_KEY_DOWN;
     case Qt::Key_Delete: return PF_KEY_DELETE;
+    case Qt::Key_Menu: return PF_KEY_MENU;
     default: return 0;
     }
 }
@@ -155,7 +159,8 @@ void post_move(pf_window w, QWidget* on, const QMouseEvent* e) {
     QPoint p = e->position().toPoint();
     // Without a capture the game only hears of moves over its own client area.
     if (!on->rect().contains(p)) return;
-    pf_post_message(w, PF_MOUSEMOVE, 0, pf_pack(p.x(), p.y()));
+    uintptr_t held = (e->buttons() & Qt::LeftButton) ? PF_MOVE_LBUTTON : 0;
+    pf_post_message(w, PF_MOUSEMOVE, held, pf_pack(p.x(), p.y()));
 }
 
 // Paints the damaged region of w's framebuffer at (0, 0), unscaled; where the widget is larger
@@ -179,6 +184,15 @@ void paint_framebuffer(QWidget* widget, pf_window w, const QRegion& damaged) {
     }
     QColor background(QRgb(win ? win->background : PF_WHITE));
     for (const QRect& r : damaged - QRegion(have)) painter.fillRect(r, background);
+}
+
+// Qt counts a window owned by the active one as active already, so activateWindow()
+// would do nothing for a dialog over the main window: ask the window system directly.
+void activate_frame(QWidget* f) {
+    if (QWindow* handle = f->windowHandle())
+        handle->requestActivate();
+    else
+        f->activateWindow();
 }
 
 // Keeps the common state's outer rectangle where the native window really is.
@@ -208,12 +222,97 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override { paint_framebuffer(this, handle_, e->region()); }
-    void mousePressEvent(QMouseEvent* e) override { post_press(handle_, e); }
+    void mousePressEvent(QMouseEvent* e) override {
+        // A press on the map gives the keyboard back to this window, wherever it was.
+        if (!window()->isActiveWindow()) activate_frame(window());
+        if (!hasFocus()) setFocus(Qt::MouseFocusReason);
+        post_press(handle_, e);
+    }
     void mouseMoveEvent(QMouseEvent* e) override { post_move(handle_, this, e); }
     void resizeEvent(QResizeEvent* e) override;
 
 private:
     pf_window handle_;
+};
+
+// The item of a menu bar that must always be read whole (the status line): shown at the
+// bar's right end, never folded into the bar's overflow menu. It takes the width its text
+// needs, leaving the menu titles room for the overflow button only; where even that is too
+// narrow the text is drawn in a smaller font, still whole. A click chooses the item.
+class corner_item : public QWidget {
+public:
+    explicit corner_item(QMenuBar* bar) : QWidget(bar), bar_(bar) {
+        setAttribute(Qt::WA_Hover);
+    }
+
+    void show_item(QAction* a) {
+        action_ = a;
+        QString t = a ? a->text() : QString();
+        bool enabled = a && a->isEnabled();
+        if (t == text_ && enabled == isEnabled()) return;
+        text_ = t;
+        setEnabled(enabled);
+        updateGeometry();
+        update();
+        // The bar lays its items out again around the new width.
+        QResizeEvent again(bar_->size(), bar_->size());
+        QCoreApplication::sendEvent(bar_, &again);
+    }
+    const QString& text() const { return text_; }
+    // The width the text needs in the bar's font.
+    int natural_width() const { return fontMetrics().horizontalAdvance(text_) + 2 * margin(); }
+    // The point size that fits the text into the width the bar gave.
+    qreal drawn_point_size() const {
+        QFont f = font();
+        qreal size = f.pointSizeF() > 0 ? f.pointSizeF() : 9.0;
+        const int room = width() - 2 * margin();
+        while (size > 4.0) {
+            f.setPointSizeF(size);
+            if (QFontMetrics(f).horizontalAdvance(text_) <= room) break;
+            size -= 0.5;
+        }
+        return size;
+    }
+
+    QSize sizeHint() const override {
+        int h = fontMetrics().height() + 4;
+        int room = bar_->width() - 2 * fontMetrics().height();   // the overflow button's place
+        return QSize(std::max(0, std::min(natural_width(), room)), h);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QFont f = font();
+        f.setPointSizeF(drawn_point_size());
+        p.setFont(f);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(rect().adjusted(margin(), 0, -margin(), 0), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                   text_);
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && action_ && action_->isEnabled()) action_->trigger();
+    }
+
+private:
+    int margin() const { return fontMetrics().averageCharWidth(); }
+    QMenuBar* bar_;
+    QPointer<QAction> action_;
+    QString text_;
+};
+
+// The style of a bar with a corner item: the item's own place in the bar (the action stays
+// there, enabled, for the game and the tests to find) takes no room and draws nothing.
+class corner_style : public QProxyStyle {
+public:
+    static constexpr const char* property = "pf_corner_text";
+    QSize sizeFromContents(ContentsType type, const QStyleOption* opt, const QSize& size,
+                           const QWidget* widget) const override {
+        if (type == CT_MenuBarItem && widget)
+            if (auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(opt))
+                if (!item->text.isEmpty() && item->text == widget->property(property).toString()) return QSize(0, 0);
+        return QProxyStyle::sizeFromContents(type, opt, size, widget);
+    }
 };
 
 // A top-level window: menu bar above the client area.
@@ -253,6 +352,19 @@ protected:
     void paintEvent(QPaintEvent* e) override { paint_framebuffer(this, handle_, e->region()); }
     void mousePressEvent(QMouseEvent* e) override { post_press(handle_, e); }
     void mouseMoveEvent(QMouseEvent* e) override { post_move(handle_, this, e); }
+    bool event(QEvent* e) override {
+        // The game's tips over parts of the window (the scroll window's squares).
+        if (e->type() == QEvent::ToolTip) {
+            auto* help = static_cast<QHelpEvent*>(e);
+            std::string tip = pf_area_tip(handle_, help->pos().x(), help->pos().y());
+            if (tip.empty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(help->globalPos(), qs(tip), this);
+            return true;
+        }
+        return QWidget::event(e);
+    }
     void keyPressEvent(QKeyEvent* e) override {
         if (!post_key(handle_, e)) QWidget::keyPressEvent(e);
     }
@@ -380,9 +492,13 @@ public:
         std::unique_ptr<native> n = std::move(it->second);
         natives_.erase(it);
         if (QWidget* f = n->frame.data()) {
-            // Hidden now (a modal one gives the input back), deleted once the loop runs.
+            // Hidden now (a modal one gives the input back), deleted once the loop runs. The
+            // keyboard goes back to the owner, as the desktop does when an owned window closes.
+            bool had_keys = f->isActiveWindow();
+            QWidget* owner = f->parentWidget() ? f->parentWidget()->window() : nullptr;
             f->hide();
             f->deleteLater();
+            if (had_keys && owner && owner->isVisible() && !closing_) activate(owner);
         }
     }
 
@@ -613,14 +729,7 @@ public:
     }
 
 private:
-    // Qt counts a window owned by the active one as active already, so activateWindow()
-    // would do nothing for a dialog over the main window: ask the window system directly.
-    static void activate(QWidget* f) {
-        if (QWindow* handle = f->windowHandle())
-            handle->requestActivate();
-        else
-            f->activateWindow();
-    }
+    static void activate(QWidget* f) { activate_frame(f); }
 
     static QRect screen_rect() {
         QScreen* s = QGuiApplication::primaryScreen();
@@ -711,6 +820,7 @@ private:
             b->setAutoDefault(false);
             if (v.t.kind == PF_CTL_DEFAULT_BUTTON) b->setDefault(true);
             QObject::connect(b, &QPushButton::clicked, b, [dlg, id]() { pf_press_item(dlg, id); });
+            activate_on_press(b, d);
             return b;
         }
         case PF_CTL_PICTURE_BUTTON: {
@@ -722,6 +832,7 @@ private:
             auto* b = new picture_button(pm, d);
             b->setAutoDefault(false);
             QObject::connect(b, &QPushButton::clicked, b, [dlg, id]() { pf_press_item(dlg, id); });
+            activate_on_press(b, d);
             return b;
         }
         case PF_CTL_PANEL: {
@@ -791,10 +902,19 @@ private:
         return nullptr;
     }
 
+    // A press on a button of a modeless window (the tool bar) makes that window the active
+    // one, so the keys go to it until the player presses another window.
+    static void activate_on_press(QPushButton* b, QDialog* d) {
+        QObject::connect(b, &QPushButton::pressed, b, [d]() {
+            if (!d->isModal() && !d->isActiveWindow()) activate_frame(d);
+        });
+    }
+
     // Brings one native control up to date with the common state, without echoing signals.
     static void refresh_widget(const pf_control_view& v, QWidget* c) {
         if (!c) return;
         QSignalBlocker block(c);
+        if (c->toolTip() != qs(v.tip)) c->setToolTip(qs(v.tip));
         QStringList items;
         for (const std::string& s : v.items) items << qs(s);
         switch (v.t.kind) {
@@ -925,6 +1045,9 @@ private:
     // Makes `container` (the bar or a popup) show menu m. When only texts and states changed
     // the actions are updated in place, so an open popup is not pulled from under the player.
     void sync_menu(QWidget* container, pf_menu m, pf_window w) {
+        // The text the bar's style leaves out, known before the bar lays its items out.
+        if (qobject_cast<QMenuBar*>(container) && pf_menu_corner(m))
+            container->setProperty(corner_style::property, qs(pf_menu_item_text(m, pf_menu_corner(m))));
         int count = pf_menu_count(m);
         QList<QAction*> acts = container->actions();
         bool same = acts.size() == count;
@@ -947,12 +1070,33 @@ private:
             acts = container->actions();
         }
         for (int i = 0; i < count && i < acts.size(); ++i) update_action(acts[i], pf_menu_at(m, i), w);
+        if (auto* bar = qobject_cast<QMenuBar*>(container)) show_corner(bar, m);
+    }
+
+    // The bar's corner item: its action stays in the bar, where the bar's style gives it no
+    // room, and the corner widget shows it.
+    static void show_corner(QMenuBar* bar, pf_menu m) {
+        int id = pf_menu_corner(m);
+        auto* corner = dynamic_cast<corner_item*>(bar->cornerWidget(Qt::TopRightCorner));
+        if (!id && !corner) return;
+        QAction* shown = nullptr;
+        for (QAction* a : bar->actions())
+            if (id && !a->menu() && !a->isSeparator() && a->property("pf_id").toInt() == id) shown = a;
+        if (!corner) {
+            static corner_style* style = new corner_style();   // lives as long as the process
+            bar->setStyle(style);
+            corner = new corner_item(bar);
+            bar->setCornerWidget(corner, Qt::TopRightCorner);
+        }
+        corner->setVisible(shown != nullptr);
+        corner->show_item(shown);
     }
 
     QAction* make_action(QWidget* container, const pf_menu_view& v, pf_window w) {
         QAction* a = nullptr;
         if (v.kind == PF_MENU_POPUP) {
             auto* sub = new QMenu(container);
+            sub->setToolTipsVisible(true);
             sub->setProperty("pf_menu", uint(v.popup));
             pf_menu popup = v.popup;
             QObject::connect(sub, &QMenu::aboutToShow, sub, [this, sub, popup, w]() {
@@ -988,6 +1132,7 @@ private:
         a->setProperty("pf_id", v.id);
         // Texts as they are: '&' marks the mnemonic and a tab starts the shortcut column.
         if (a->text() != qs(v.text)) a->setText(qs(v.text));
+        if (v.kind == PF_MENU_ITEM && !v.tip.empty() && a->toolTip() != qs(v.tip)) a->setToolTip(qs(v.tip));
         a->setEnabled(!(v.state & PF_ITEM_GRAYED));
         if (v.kind == PF_MENU_POPUP) {
             if (QMenu* sub = a->menu()) {

@@ -4,18 +4,26 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include "construction/tools.h"
 #include "model/city_state.h"
+#include "model/tile_catalogue.h"
 #include "platform/dialog.h"
 #include "platform/draw.h"
+#include "platform/menu.h"
 #include "platform/qt/qt_access.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/window.h"
+#include "resources/ids.h"
 #include "shell/main_window.h"
+#include "view/keyboard_cursor.h"
 
 namespace fs = std::filesystem;
 
@@ -102,6 +110,232 @@ TEST(GameWindow, StartsWithItsMenuBarAndEndsThroughExit) {
     qt_uninstall();
     fs::current_path("/");
     fs::remove_all(dir);
+}
+
+namespace {
+
+// One turn of the game's message loop, as laco_mensagens does it: the tool bar first, then
+// the accelerators, then the window.
+void loop_once() {
+    pf_msg m;
+    if (!pf_get_message(&m)) return;
+    if (hDlgBarra && pf_is_dialog_message(hDlgBarra, &m)) return;
+    if (pf_translate_accelerator(hmae, hAtalho, &m)) return;
+    pf_translate_message(&m);
+    pf_dispatch_message(&m);
+}
+
+// Runs the game's loop until `done` (or for `ms` when done is null); a Qt timer posts an empty
+// message now and then so the loop comes back when nothing else happens.
+bool run_until(const std::function<bool()>& done, int ms = 5000) {
+    QTimer wake;
+    QObject::connect(&wake, &QTimer::timeout, []() { pf_post_message(0, PF_COMMAND, 0, 0); });
+    wake.start(10);
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        if (done && done()) return true;
+        loop_once();
+    }
+    return done ? done() : true;
+}
+
+// The game started in the real window over a fresh game directory, a new 10x10 city in play.
+struct real_game {
+    fs::path dir;
+    pf_window w = 0;
+    QWidget* client = nullptr;
+    std::vector<int> dialogs_seen;   // modal dialogs opened, each closed at once with Cancel
+    int boxes = 0;                   // message boxes shown, each answered OK
+
+    bool start() {
+        char tmpl[] = "/tmp/tc-gui-XXXXXX";
+        dir = mkdtemp(tmpl);
+        for (const auto& f : fs::directory_iterator(fs::path(TC_DATA_DIR) / "game"))
+            if (f.path().filename() != "abert.cid") fs::copy_file(f.path(), dir / f.path().filename());
+        fs::current_path(dir);
+        if (!qt_install(g_argc, g_argv)) return false;
+        city_state_reset();
+        pf_set_picture_dir(std::string(TC_DATA_DIR) + "/pictures");
+        closer_.start(30);
+        QObject::connect(&closer_, &QTimer::timeout, [this] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
+                    ++boxes;
+                    box->done(QMessageBox::Ok);
+                    return;
+                }
+            pf_window d = pf_modal_window();
+            if (!d || !pf_is_dialog(d)) return;
+            if (pf_dialog_resource_of(d) == DLG_ABOUT) {
+                pf_press_item(d, 1);
+                return;
+            }
+            if (dialogs_seen.empty() || dialogs_seen.back() != -int(d)) {
+                dialogs_seen.push_back(pf_dialog_resource_of(d));
+                dialogs_seen.push_back(-int(d));
+            }
+            pf_press_item(d, 2);
+        });
+        w = cria_janela_principal(1);
+        if (!w) return false;
+        client = qt_client_widget(w);
+        pf_post_message(w, PF_COMMAND, CMD_CITY_10, PF_NOTIFY_MENU);
+        if (!run_until([] { return TAMX == 10 && hDlgBarra != 0 && blocox == -1; })) return false;
+        // Clear terrain everywhere, whatever the generator planted.
+        for (int x = 0; x < GRADE; ++x)
+            for (int y = 0; y < GRADE; ++y) matriz[x][y] = TILE_CLEAR_TERRAIN;
+        pf_invalidate(w, nullptr, true);
+        pf_update_window(w);
+        return QTest::qWaitForWindowExposed(qt_frame_widget(w));
+    }
+    // The modal dialogs opened so far, by template.
+    std::vector<int> opened() const {
+        std::vector<int> v;
+        for (int d : dialogs_seen)
+            if (d > 0) v.push_back(d);
+        return v;
+    }
+    ~real_game() {
+        closer_.stop();
+        if (w) {
+            pf_post_message(w, PF_COMMAND, CMD_EXIT, PF_NOTIFY_MENU);
+            laco_mensagens();
+        }
+        qt_uninstall();
+        fs::current_path("/");
+        fs::remove_all(dir);
+    }
+
+private:
+    QTimer closer_;
+};
+
+// A key as the player types it: to the widget that has the keyboard now.
+void type(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target) target = QApplication::activeWindow();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, k, mods);
+    run_until(nullptr, 60);
+}
+
+QPoint block_centre(int x, int y) { return QPoint(x * cxBloco + cxBloco / 2, y * cyBloco + cyBloco / 2); }
+
+}  // namespace
+
+TEST(GameWindowKeys, ArrowKeysSpaceAndAHeldButtonDragReachTheGame) {
+    real_game g;
+    ASSERT_TRUE(g.start());
+    QTest::mouseClick(g.client, Qt::LeftButton, {}, block_centre(9, 9));   // the keyboard to the map
+    run_until(nullptr, 60);
+    type(Qt::Key_Down);
+    ASSERT_TRUE(cursor_visivel());
+    type(Qt::Key_N);
+    EXPECT_EQ(construtor, CMD_ROAD);
+    type(Qt::Key_Down);
+    type(Qt::Key_Down);
+    type(Qt::Key_Right);
+    int x, y;
+    cursor_bloco(&x, &y);
+    EXPECT_EQ(x, 1);
+    EXPECT_EQ(y, 2);
+    // The outline shows in the real window, inside the block's tile.
+    QImage shot = g.client->grab().toImage();
+    EXPECT_EQ(shot.pixel(cxBloco + 2, 2 * cyBloco + 2) & 0xFFFFFFu, COR_CURSOR);
+    type(Qt::Key_Left);
+    type(Qt::Key_Space);
+    EXPECT_TRUE(is_road(matriz[0][2]));
+    EXPECT_EQ(estx, 0);
+
+    // The button held from (1, 2) over to (4, 2): four more road blocks, in one drag.
+    QTest::mousePress(g.client, Qt::LeftButton, {}, block_centre(1, 2));
+    QTest::mouseMove(g.client, block_centre(2, 2) + QPoint(10, 0));
+    QTest::mouseMove(g.client, block_centre(4, 2));
+    QTest::mouseRelease(g.client, Qt::LeftButton, {}, block_centre(4, 2));
+    ASSERT_TRUE(run_until([] { return is_road(matriz[4][2]); }));
+    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(is_road(matriz[i][2])) << i;
+    EXPECT_FLOAT_EQ(dinheiro, -50.0f - 4 * 10.0f);
+    EXPECT_EQ(g.boxes, 0);
+    // Moves after the release build nothing.
+    QTest::mouseMove(g.client, block_centre(6, 2));
+    run_until(nullptr, 60);
+    EXPECT_EQ(matriz[5][2], TILE_CLEAR_TERRAIN);
+}
+
+// The same presses and keys as the transcript keyboard_focus, with the same results.
+TEST(GameWindowKeys, KeysGoToTheWindowPressedLast) {
+    real_game g;
+    ASSERT_TRUE(g.start());
+    QWidget* bar = qt_frame_widget(hDlgBarra);
+    QTest::mouseClick(qt_control_widget(hDlgBarra, ID_TOOL_ROAD), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([bar] { return QApplication::activeWindow() == bar; }, 3000));
+    run_until(nullptr, 60);
+    type(Qt::Key_S, Qt::ControlModifier);   // waits: the tool bar has the keys
+    EXPECT_TRUE(g.opened().empty());
+    type(Qt::Key_Escape);
+    ASSERT_TRUE(run_until([] { return hDlgBarra == 0; }));
+
+    pf_post_message(hmae, PF_COMMAND, CMD_TOOLS_BAR, PF_NOTIFY_MENU);
+    ASSERT_TRUE(run_until([] { return hDlgBarra != 0; }));
+    bar = qt_frame_widget(hDlgBarra);
+    QTest::mouseClick(qt_control_widget(hDlgBarra, ID_TOOL_PAVING), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([bar] { return QApplication::activeWindow() == bar; }, 3000));
+    QTest::mouseClick(g.client, Qt::LeftButton, {}, block_centre(0, 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == qt_frame_widget(g.w); }, 3000));
+    run_until(nullptr, 60);
+    EXPECT_TRUE(is_road(matriz[0][2]));
+    type(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(run_until([&] { return !g.opened().empty(); }));
+    EXPECT_EQ(g.opened(), std::vector<int>{DLG_FILE});
+    run_until([] { return pf_modal_window() == 0; });
+    type(Qt::Key_Escape);   // the main window's: the tool bar stays
+    EXPECT_NE(hDlgBarra, 0u);
+}
+
+TEST(GameWindowKeys, ToolBarButtonShowsItsToolTip) {
+    real_game g;
+    ASSERT_TRUE(g.start());
+    QWidget* button = qt_control_widget(hDlgBarra, ID_TOOL_SCHOOL);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->toolTip(), "School (D$200)");
+    // The pointer resting on the button: Qt asks for the tip and shows it.
+    QPoint at = button->rect().center();
+    QHelpEvent rest(QEvent::ToolTip, at, button->mapToGlobal(at));
+    QApplication::sendEvent(button, &rest);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
+    EXPECT_EQ(QToolTip::text(), "School (D$200)");
+    QToolTip::hideText();
+}
+
+// However narrow the window, the status line is read whole at the right end of the bar and
+// a click on it still redraws the map.
+TEST(GameWindowKeys, StatusLineStaysWholeInANarrowWindow) {
+    real_game g;
+    ASSERT_TRUE(g.start());
+    QMenuBar* bar = qt_menu_bar(g.w);
+    QWidget* frame = qt_frame_widget(g.w);
+    for (int width : {1000, 500}) {
+        SCOPED_TRACE(width);
+        frame->showNormal();
+        frame->resize(width, 400);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bar->width() <= width; }, 3000));
+        run_until(nullptr, 60);
+        QWidget* corner = bar->cornerWidget(Qt::TopRightCorner);
+        ASSERT_NE(corner, nullptr);
+        EXPECT_TRUE(corner->isVisible());
+        QRect r = corner->geometry();
+        EXPECT_GE(r.left(), 0);
+        EXPECT_LE(r.right(), bar->width());
+        // The status item keeps its place in the bar's actions, but takes no room there.
+        QAction* status = bar->actions().back();
+        EXPECT_EQ(status->text().toStdString(), pf_menu_item_text(pf_get_menu(g.w), CMD_STATUS));
+        EXPECT_TRUE(bar->actionGeometry(status).isEmpty());
+    }
+    // A click on it redraws the map, as the item did.
+    QTest::mouseClick(bar->cornerWidget(Qt::TopRightCorner), Qt::LeftButton);
+    blocox = 3;   // a stale request that the whole redraw must take back to -1
+    ASSERT_TRUE(run_until([] { return blocox == -1; }));
 }
 
 int main(int argc, char** argv) {
