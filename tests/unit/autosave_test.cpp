@@ -294,6 +294,9 @@ struct continue_case {
     float money;                     // of the city loaded; < 0 none loaded
 };
 
+// The case's name stands for it in test names and messages (not its bytes, which hold addresses).
+void PrintTo(const continue_case& c, std::ostream* os) { *os << c.name; }
+
 struct Continue : Autosave, ::testing::WithParamInterface<continue_case> {
     void before_start() override {
         Autosave::before_start();
