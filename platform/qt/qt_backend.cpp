@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
@@ -89,6 +90,7 @@ struct native {
 class qt_backend;
 qt_backend* g_qt = nullptr;
 QApplication* g_app = nullptr;
+bool g_own_app = false;   // g_app was made here (not found already running)
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -434,14 +436,15 @@ public:
                          [this](QWidget*, QWidget* now) { note_focus(now); });
     }
 
+    // Everything goes while the application and its audio output still exist: the sounds
+    // first, then the windows and message boxes.
     ~qt_backend() override {
         closing_ = true;
+        release_sounds();
         for (auto& [h, n] : natives_) delete n->frame.data();
         natives_.clear();
         for (auto& b : boxes_) delete b.data();
         boxes_.clear();
-        for (auto& [path, effect] : sounds_) delete effect;
-        sounds_.clear();
     }
 
     const char* name() const override { return "qt"; }
@@ -618,6 +621,32 @@ public:
     void stop_sound() override {
         if (playing_) playing_->stop();
         playing_ = nullptr;
+    }
+
+    // Stops and deletes every sound. A sound's file is read on a thread of the multimedia
+    // library, and a sound deleted while it is still being read leaves that thread at work:
+    // when the process ends under it, it crashes. So every sound still being read is waited
+    // for (a few seconds at most, without taking the player's input); a sound that was read
+    // waits for that thread to end when it is deleted.
+    void release_sounds() {
+        for (auto& [path, effect] : sounds_) effect->stop();
+        playing_ = nullptr;
+        auto loading = [this] {
+            for (auto& [path, effect] : sounds_)
+                if (effect->status() == QSoundEffect::Loading) return true;
+            return false;
+        };
+        if (loading()) {
+            QEventLoop settle;
+            for (auto& [path, effect] : sounds_)
+                QObject::connect(effect, &QSoundEffect::statusChanged, &settle, [&] {
+                    if (!loading()) settle.quit();
+                });
+            QTimer::singleShot(3000, &settle, &QEventLoop::quit);
+            settle.exec(QEventLoop::ExcludeUserInputEvents);
+        }
+        for (auto& [path, effect] : sounds_) delete effect;
+        sounds_.clear();
     }
 
     void message_box_opened(int box, pf_window owner, const std::string& text, const std::string& caption,
@@ -1214,8 +1243,9 @@ bool qt_install(int& argc, char** argv) {
             if (!g_app) return false;
         } else {
             if (!display_available()) return false;
-            // Lives as long as the process: Qt's own clean-up at exit needs no help from us.
+            // Kept from one backend to the next; qt_shutdown deletes it when the program ends.
             g_app = new QApplication(argc, argv);
+            g_own_app = true;
         }
         // Qt takes the player's locale for the whole process; the game's numbers (status line,
         // dialogs, city files) are always written with a decimal point.
@@ -1243,7 +1273,16 @@ void qt_uninstall() {
     g_qt = nullptr;
     pf_core_reset();
     delete b;
+    // Widgets and audio outputs that Qt let go of later (deleted sounds leave theirs).
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void qt_shutdown() {
+    qt_uninstall();
+    if (!g_app) return;
+    if (g_own_app) delete g_app;
+    g_app = nullptr;
+    g_own_app = false;
 }
 
 QWidget* qt_frame_widget(pf_window w) { return g_qt ? g_qt->frame_of(w) : nullptr; }

@@ -776,5 +776,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tc_gui_tests: Qt cannot start\n");
         return 1;
     }
-    return RUN_ALL_TESTS();
+    int code = RUN_ALL_TESTS();
+    qt_shutdown();
+    return code;
 }
