@@ -814,7 +814,7 @@ private:
         n.client = d;
         n.fixed_pointer = true;
         d->setFixedSize(std::max(win.client_w, 1), std::max(win.client_h, 1));
-        d->move(win.outer.left, win.outer.top);
+        d->move(dialog_position(win));
         pf_window dlg = win.handle;
         std::vector<QWidget*> under;   // panels and lines stay below the controls they frame
         for (int i = 0, count = pf_control_count(dlg); i < count; ++i) {
@@ -827,6 +827,23 @@ private:
         }
         for (auto it = under.rbegin(); it != under.rend(); ++it) (*it)->lower();
         for (auto& c : n.controls) refresh_widget(pf_control_at(dlg, c.index), c.widget);
+    }
+
+    // Where a dialog's frame goes. A modal one is where the common code put it. A modeless one
+    // stands at its template's offset from the owner's client area; the common code counts a
+    // border, caption and menu bar of fixed sizes around that area, but the real window's
+    // differ (a maximized one has no border, a window manager has its own caption), so the
+    // offset is taken from where the owner's client area really is on the screen.
+    QPoint dialog_position(const pf_win& win) {
+        QPoint at(win.outer.left, win.outer.top);
+        const pf_dialog_template* t = pf_dialog_resource(win.resource);
+        native* o = find(win.owner);
+        if (win.modal || !t || !o || !o->client) return at;
+        at = o->client->mapToGlobal(QPoint(pf_du_x(t->x), pf_du_y(t->y)));
+        // The common state's rectangle follows, keeping its size.
+        if (pf_win* w = pf_find(win.handle))
+            w->outer = pf_rect{at.x(), at.y(), at.x() + w->outer.width(), at.y() + w->outer.height()};
+        return at;
     }
 
     QWidget* make_control(QDialog* d, pf_window dlg, const pf_control_view& v) {

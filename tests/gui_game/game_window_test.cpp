@@ -1,4 +1,6 @@
-// The real window: the game starts under Qt, shows its menu bar and ends through "Exit".
+// The real window: the game starts under Qt, shows its menu bar and ends through "Exit"; the
+// tool bar stands where the template puts it over the real client area; the records after a
+// lost election stack over the window active then.
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
@@ -9,9 +11,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <vector>
 #include "construction/tools.h"
 #include "model/city_state.h"
 #include "model/tile_catalogue.h"
@@ -336,6 +340,130 @@ TEST(GameWindowKeys, StatusLineStaysWholeInANarrowWindow) {
     QTest::mouseClick(bar->cornerWidget(Qt::TopRightCorner), Qt::LeftButton);
     blocox = 3;   // a stale request that the whole redraw must take back to -1
     ASSERT_TRUE(run_until([] { return blocox == -1; }));
+}
+
+// Points print as (x, y) in failures.
+void PrintTo(const QPoint& p, std::ostream* os) { *os << "(" << p.x() << ", " << p.y() << ")"; }
+
+namespace {
+
+// The game started under Qt in a fresh directory holding the 40x40 and 10x10 lists, the about
+// box closed with OK by a player who clicks every modal dialog's OK (and every message box's
+// default button), after `on_dialog` had a look at it.
+struct QtGame : ::testing::Test {
+    fs::path dir;
+    std::function<void(pf_window)> on_dialog;
+    QTimer player;
+
+    void SetUp() override {
+        char tmpl[] = "/tmp/tc-gui-XXXXXX";
+        dir = mkdtemp(tmpl);
+        for (const char* f : {"terrav40.rec", "terrav10.rec"})
+            fs::copy_file(fs::path(TC_DATA_DIR) / "game" / f, dir / f);
+        fs::current_path(dir);
+        ASSERT_TRUE(qt_install(g_argc, g_argv));
+        city_state_reset();
+        pf_set_picture_dir(std::string(TC_DATA_DIR) + "/pictures");
+        QObject::connect(&player, &QTimer::timeout, [this] { play(); });
+        player.start(20);
+        ASSERT_NE(cria_janela_principal(1), 0u);
+    }
+    void TearDown() override {
+        player.stop();
+        qt_uninstall();
+        fs::current_path("/");
+        fs::remove_all(dir);
+    }
+    void play() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* mb = qobject_cast<QMessageBox*>(w); mb && mb->isVisible() && mb->defaultButton()) {
+                mb->defaultButton()->click();
+                return;
+            }
+        pf_window d = pf_modal_window();
+        if (!d) return;
+        auto* ok = qobject_cast<QPushButton*>(qt_control_widget(d, ID_OK));
+        if (!ok) return;
+        if (on_dialog) on_dialog(d);
+        ok->click();
+    }
+    static void command(int id) { pf_send_message(hmae, PF_COMMAND, uintptr_t(id), 0); }
+};
+
+}  // namespace
+
+// The tool bar's frame stands (4, 13) dialog units from the top-left corner of the main
+// window's client area as the real window has it: maximized as the game shows it (where the
+// frame has no border), and restored elsewhere on the screen.
+TEST_F(QtGame, ToolBarStandsAtItsOffsetFromTheRealClientArea) {
+    QWidget* frame = qt_frame_widget(hmae);
+    QWidget* client = qt_client_widget(hmae);
+    ASSERT_TRUE(frame && client);
+    ASSERT_TRUE(QTest::qWaitFor([frame] { return frame->isMaximized(); }, 3000));
+    struct bar_case {
+        const char* what;
+        bool restored;
+        QPoint at;   // of the main window, when restored
+    } cases[] = {{"maximized", false, {}}, {"restored and moved", true, {37, 52}}};
+    command(CMD_CITY_10);   // a new city opens the tool bar
+    for (const bar_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.restored) {
+            fecha_barra();
+            frame->showNormal();
+            frame->move(c.at);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !frame->isMaximized() && frame->pos() == c.at; }, 3000));
+            command(CMD_TOOLS_BAR);
+        }
+        ASSERT_NE(hDlgBarra, 0u);
+        QWidget* bar = qt_frame_widget(hDlgBarra);
+        ASSERT_NE(bar, nullptr);
+        QPoint want = client->mapToGlobal(QPoint(pf_du_x(4), pf_du_y(13)));
+        EXPECT_EQ(bar->frameGeometry().topLeft(), want);
+        pf_rect r = pf_window_rect(hDlgBarra);
+        EXPECT_EQ(QPoint(r.left, r.top), want);
+    }
+}
+
+// A lost fourth year beyond the bar: the budget holds the election, and once the result is
+// closed the name entry and the list are owned by the budget, the window active then, so the
+// real windows stack over it (their native parent and transient parent are the budget's).
+TEST_F(QtGame, RecordsAfterALostElectionStackOverTheBudget) {
+    command(CMD_CITY_10);
+    for (int x = 0; x < GRADE; ++x)
+        for (int y = 0; y < GRADE; ++y) matriz[x][y] = 100, pop[x][y] = 0;
+    estx = esty = -1;
+    populacao = pop_ant = 0;
+    ano = 3;
+    ano_mandato = 3;
+    nivel = 2;   // nobody lives here: 0% on Advanced
+    ultimo = 0;
+    struct seen {
+        int resource, owner_resource;
+        bool native_parent, transient_parent;
+    };
+    std::vector<seen> dialogs;
+    on_dialog = [&](pf_window d) {
+        pf_window owner = pf_owner(d);
+        QWidget* mine = qt_frame_widget(d);
+        QWidget* theirs = qt_frame_widget(owner);
+        bool transient = mine && theirs && mine->windowHandle() &&
+                         mine->windowHandle()->transientParent() == theirs->windowHandle();
+        dialogs.push_back(seen{pf_dialog_resource_of(d), pf_is_dialog(owner) ? pf_dialog_resource_of(owner) : 0,
+                               mine && theirs && mine->parentWidget() == theirs, transient});
+    };
+    command(CMD_PASS_YEAR);
+    ASSERT_EQ(dialogs.size(), 4u);
+    const int want[][2] = {{DLG_BUDGET, 0}, {DLG_RESULT, DLG_BUDGET}, {DLG_NAME, DLG_BUDGET}, {DLG_TOP_TEN, DLG_BUDGET}};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE("dialog " + std::to_string(want[i][0]));
+        EXPECT_EQ(dialogs[i].resource, want[i][0]);
+        EXPECT_EQ(dialogs[i].owner_resource, want[i][1]);
+        if (want[i][1]) {
+            EXPECT_TRUE(dialogs[i].native_parent);
+            EXPECT_TRUE(dialogs[i].transient_parent);
+        }
+    }
 }
 
 int main(int argc, char** argv) {
