@@ -1,0 +1,197 @@
+// The Qt backend's services: pointers, sound, message boxes, the document viewer, the session's end.
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QImage>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QProcess>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+#include "platform/qt/qt_internal.h"
+
+namespace tc_qt {
+
+void qt_backend::set_pointer(pf_pointer p) {
+    pointer_ = p;
+    for (auto& [h, n] : natives_) apply_pointer_to(*n);
+}
+
+bool qt_backend::play_sound(const std::string& file) {
+    QString path = QDir::current().absoluteFilePath(qs(file));
+    if (!QFileInfo(path).isFile()) return false;
+    stop_sound();
+    QSoundEffect*& effect = sounds_[path];
+    if (!effect) {
+        effect = new QSoundEffect();
+        effect->setSource(QUrl::fromLocalFile(path));
+    }
+    effect->play();
+    playing_ = effect;
+    return true;
+}
+
+void qt_backend::stop_sound() {
+    if (playing_) playing_->stop();
+    playing_ = nullptr;
+}
+
+// Stops and deletes every sound. A sound's file is read on a thread of the multimedia
+// library, and a sound deleted while it is still being read leaves that thread at work:
+// when the process ends under it, it crashes. So every sound still being read is waited
+// for (a few seconds at most, without taking the player's input); a sound that was read
+// waits for that thread to end when it is deleted.
+void qt_backend::release_sounds() {
+    for (auto& [path, effect] : sounds_) effect->stop();
+    playing_ = nullptr;
+    auto loading = [this] {
+        for (auto& [path, effect] : sounds_)
+            if (effect->status() == QSoundEffect::Loading) return true;
+        return false;
+    };
+    if (loading()) {
+        QEventLoop settle;
+        for (auto& [path, effect] : sounds_)
+            QObject::connect(effect, &QSoundEffect::statusChanged, &settle, [&] {
+                if (!loading()) settle.quit();
+            });
+        QTimer::singleShot(3000, &settle, &QEventLoop::quit);
+        settle.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    for (auto& [path, effect] : sounds_) delete effect;
+    sounds_.clear();
+}
+
+void qt_backend::message_box_opened(int box, pf_window owner, const std::string& text,
+                                    const std::string& caption, unsigned flags) {
+    bool yes_no = (flags & PF_MB_YESNO) != 0;
+    auto* mb = new QMessageBox(frame_of(owner));
+    mb->setWindowTitle(qs(caption));
+    mb->setTextFormat(Qt::PlainText);
+    mb->setText(qs(text));
+    mb->setIcon((flags & PF_MB_EXCLAMATION) == PF_MB_EXCLAMATION ? QMessageBox::Warning : QMessageBox::NoIcon);
+    if (yes_no) {
+        mb->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        mb->setDefaultButton(QMessageBox::Yes);
+    } else {
+        mb->setStandardButtons(QMessageBox::Ok);
+        mb->setDefaultButton(QMessageBox::Ok);
+    }
+    mb->setWindowModality(Qt::ApplicationModal);
+    int fallback = yes_no ? PF_ID_NO : PF_ID_OK;
+    auto answered = std::make_shared<bool>(false);
+    QObject::connect(mb, &QDialog::finished, mb, [this, mb, box, fallback, answered](int) {
+        if (*answered) return;
+        *answered = true;
+        int answer = fallback;
+        switch (mb->standardButton(mb->clickedButton())) {
+        case QMessageBox::Yes: answer = PF_ID_YES; break;
+        case QMessageBox::No: answer = PF_ID_NO; break;
+        case QMessageBox::Ok: answer = PF_ID_OK; break;
+        default: break;
+        }
+        pf_core_answer_box(box, answer);
+        mb->hide();
+        mb->deleteLater();
+    });
+    // A box that disappears with its owner still gets an answer, so its loop ends.
+    QObject::connect(mb, &QObject::destroyed, [this, box, fallback, answered]() {
+        if (*answered || closing_) return;
+        *answered = true;
+        pf_core_answer_box(box, fallback);
+    });
+    boxes_.push_back(mb);
+    // Shown, not run: the common code's loop waits for the answer.
+    mb->show();
+    mb->raise();
+    activate(mb);
+}
+
+bool qt_backend::open_document(const std::string& path) {
+    QString absolute = QFileInfo(qs(path)).absoluteFilePath();
+    // An argument list, never a shell line: the name may hold any character.
+    auto* opener = new QProcess(qApp);
+    // Nothing is read from it, so nothing may pile up in a pipe: its output is ours.
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->start(QStringLiteral("xdg-open"), {absolute});
+    if (!opener->waitForStarted(2000)) {
+        delete opener;
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(absolute));
+    }
+    // The opener hands the file to a viewer and ends; one that ends with an error found
+    // no viewer, or no file. One still running after a moment has started something: it
+    // is left to run, and deletes itself once it ends.
+    if (opener->waitForFinished(1500)) {
+        bool ok = opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0;
+        delete opener;
+        return ok;
+    }
+    QObject::connect(opener, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), opener,
+                     &QObject::deleteLater);
+    return true;
+}
+
+// The map's pointer follows the game; dialogs and windows with a class pointer keep the
+// arrow, except for the hourglass, which shows everywhere while the game is busy.
+void qt_backend::apply_pointer_to(native& n) {
+    QWidget* target = n.client ? n.client.data() : n.frame.data();
+    if (!target) return;
+    if (pointer_ == pf_pointer(PF_POINTER_HOURGLASS)) {
+        target->setCursor(Qt::WaitCursor);
+    } else if (n.fixed_pointer || pointer_ == 0) {
+        target->setCursor(Qt::ArrowCursor);
+    } else {
+        target->setCursor(cursor_for(pointer_));
+    }
+}
+
+QCursor qt_backend::cursor_for(pf_pointer p) {
+    int resource = pf_pointer_resource(p);
+    if (resource <= 0) return QCursor(resource == -PF_POINTER_HOURGLASS ? Qt::WaitCursor : Qt::ArrowCursor);
+    auto it = cursors_.find(resource);
+    if (it != cursors_.end()) return it->second;
+    QCursor c(Qt::ArrowCursor);
+    if (pf_picture pic = pf_load_picture(resource)) {
+        int hx = 0, hy = 0;
+        pf_pointer_hot_spot(p, &hx, &hy);
+        if (const pf_image* img = pf_picture_image(pic)) c = QCursor(to_pixmap(*img), hx, hy);
+        pf_delete_picture(pic);
+    }
+    cursors_.emplace(resource, c);
+    return c;
+}
+
+QPixmap qt_backend::to_pixmap(const pf_image& img) {
+    if (img.w <= 0 || img.h <= 0) return QPixmap();
+    QImage q(img.w, img.h, QImage::Format_ARGB32);
+    bool has_alpha = img.alpha.size() == img.px.size();
+    for (int y = 0; y < img.h; ++y) {
+        QRgb* dst = reinterpret_cast<QRgb*>(q.scanLine(y));
+        for (int x = 0; x < img.w; ++x) {
+            size_t i = size_t(y) * size_t(img.w) + size_t(x);
+            uint32_t a = has_alpha ? img.alpha[i] : 0xFFu;
+            dst[x] = (a << 24) | (img.px[i] & 0xFFFFFFu);
+        }
+    }
+    return QPixmap::fromImage(q);
+}
+
+void qt_backend::request_quit() { quit_requested_ = true; }
+
+bool quit_watch::eventFilter(QObject* o, QEvent* e) {
+    if (o == QCoreApplication::instance() && e->type() == QEvent::Quit && g_qt) {
+        // The game writes what it must keep before its loop stops.
+        pf_core_session_ending();
+        g_qt->request_quit();
+    }
+    return false;
+}
+
+}  // namespace tc_qt
