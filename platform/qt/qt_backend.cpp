@@ -81,6 +81,7 @@ struct native {
     bool shown = false;                                         // PF_SIZE only once visible
     int reported_w = -1, reported_h = -1, reported_kind = -1;  // last size sent as PF_SIZE
     bool fixed_pointer = false;   // dialogs and windows whose class has a pointer
+    std::vector<QRect> asked;     // what was asked to be shown again since the client's last paint
 };
 
 class qt_backend;
@@ -158,11 +159,14 @@ void post_move(pf_window w, QWidget* on, const QMouseEvent* e) {
     pf_post_message(w, PF_MOUSEMOVE, 0, pf_pack(p.x(), p.y()));
 }
 
+void client_painted(pf_window w);
+
 // Paints the damaged region of w's framebuffer at (0, 0), unscaled; where the widget is larger
 // than the framebuffer the window's background shows. The framebuffer's own memory is drawn,
 // rectangle by rectangle, each through an image over its own part of it: no copy, no
 // conversion loop, and whatever Qt does with an image stays the size of that rectangle.
 void paint_framebuffer(QWidget* widget, pf_window w, const QRegion& damaged) {
+    client_painted(w);
     QPainter painter(widget);
     const pf_win* win = pf_find(w);
     const pf_image* fb = pf_framebuffer(w);
@@ -453,7 +457,26 @@ public:
     void present(pf_window w, const pf_rect& r) override {
         native* n = find(w);
         if (!n || !n->client) return;
-        n->client->update(QRect(r.left, r.top, r.width(), r.height()));
+        // A tick's contexts each show their own small box, often one over another (a car drawn,
+        // the block it left redrawn beside it). Boxes already asked for are not asked again, and
+        // two that overlap enough become one, so the paint has a few rectangles to copy, not
+        // dozens, and Qt's region stays small.
+        QRect box(r.left, r.top, r.width(), r.height());
+        for (QRect& p : n->asked) {
+            if (p.contains(box)) return;
+            QRect both = p.united(box);
+            if (area(both) <= area(p) + area(box)) {
+                p = both;
+                n->client->update(both);
+                return;
+            }
+        }
+        n->asked.push_back(box);
+        n->client->update(box);
+    }
+
+    void painted(pf_window w) {
+        if (native* n = find(w)) n->asked.clear();
     }
 
     void menu_changed(pf_window w) override {
@@ -621,6 +644,8 @@ private:
         else
             f->activateWindow();
     }
+
+    static int64_t area(const QRect& r) { return int64_t(r.width()) * int64_t(r.height()); }
 
     static QRect screen_rect() {
         QScreen* s = QGuiApplication::primaryScreen();
@@ -1014,6 +1039,10 @@ private:
     pf_pointer pointer_ = 0;
     std::map<int, QCursor> cursors_;
 };
+
+void client_painted(pf_window w) {
+    if (g_qt) g_qt->painted(w);
+}
 
 void client_view::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
