@@ -1098,6 +1098,11 @@ bool qt_install(int& argc, char** argv) {
             if (!g_app) return false;
         } else {
             if (!display_available()) return false;
+            // Under X the window's pixels go to the server in the request itself, not through
+            // shared memory: with shared memory Qt waits for the server at every paint that
+            // touches what the last one showed, which is every tick of the traffic, and the
+            // boxes a tick shows are small. The player's own choice stands.
+            if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
             // Lives as long as the process: Qt's own clean-up at exit needs no help from us.
             g_app = new QApplication(argc, argv);
         }
