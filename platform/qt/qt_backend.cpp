@@ -82,6 +82,7 @@ struct native {
     int reported_w = -1, reported_h = -1, reported_kind = -1;  // last size sent as PF_SIZE
     bool fixed_pointer = false;   // dialogs and windows whose class has a pointer
     std::vector<QRect> asked;     // what was asked to be shown again since the client's last paint
+    bool bar_due = false;         // a top window's menu bar, built when it is first shown
 };
 
 class qt_backend;
@@ -398,6 +399,7 @@ public:
         n->shown = true;
         switch (n->k) {
         case kind::top:
+            if (n->bar_due) attach_bar(*n, mode != PF_SHOW_MAXIMIZED);
             if (mode == PF_SHOW_MAXIMIZED)
                 f->showMaximized();
             else
@@ -484,6 +486,7 @@ public:
         if (!n || n->k != kind::top || !n->frame) return;
         pf_menu m = pf_get_menu(w);
         auto* top = static_cast<QMainWindow*>(n->frame.data());
+        if (n->bar_due) return;   // built as it is then, when the window is shown
         if (!n->bar) {
             if (!m) return;
             n->bar = new QMenuBar(top);
@@ -668,20 +671,31 @@ private:
         top->setCentralWidget(client);
         n.frame = top;
         n.client = client;
-        if (pf_get_menu(win.handle)) {
-            n.bar = new QMenuBar(top);
-            n.bar->setNativeMenuBar(false);
-            top->setMenuBar(n.bar);
-            sync_menu(n.bar, pf_get_menu(win.handle), win.handle);
-        }
+        // The menu bar waits for the window's first show: building its menus and measuring it
+        // loads the fonts, and a window that is not shown yet (the main window while its about
+        // box opens) does not need them.
+        n.bar_due = pf_get_menu(win.handle) != 0;
         if (pf_picture icon = pf_load_picture(300)) {
             if (const pf_image* img = pf_picture_image(icon)) top->setWindowIcon(QIcon(to_pixmap(*img)));
             pf_delete_picture(icon);
         }
         n.fixed_pointer = win.class_pointer != 0;
         top->move(win.outer.left, win.outer.top);
-        int bar_h = n.bar ? n.bar->sizeHint().height() : 0;
-        top->resize(std::max(win.client_w, 1), std::max(win.client_h, 1) + bar_h);
+        top->resize(std::max(win.client_w, 1), std::max(win.client_h, 1));
+    }
+
+    // Builds the menu bar of a top window from its menu of the moment; the frame grows by the
+    // bar's height so the client keeps its size (a maximized window takes the screen's).
+    void attach_bar(native& n, bool grow) {
+        n.bar_due = false;
+        pf_menu m = pf_get_menu(n.handle);
+        auto* top = static_cast<QMainWindow*>(n.frame.data());
+        if (!m || !top) return;
+        n.bar = new QMenuBar(top);
+        n.bar->setNativeMenuBar(false);
+        top->setMenuBar(n.bar);
+        sync_menu(n.bar, m, n.handle);
+        if (grow) top->resize(top->width(), top->height() + n.bar->sizeHint().height());
     }
 
     void make_popup(native& n, const pf_win& win, QWidget* owner) {
