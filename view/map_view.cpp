@@ -194,10 +194,24 @@ void Desenha() {
         if (na_cidade(blocox, blocoy)) desenha_tile(dc, mem, blocox, blocoy, blocox - vm.coluna, blocoy - vm.linha);
         blocox = -1;
     }
-    desenha_entrada(dc, mem, vm);
-    desenha_marca(dc, vm);
     pf_delete_dc(mem);
     pf_release_dc(hmae, dc);
+    // The arrow and the mark go over whatever was redrawn, each in a context of its own: a
+    // window shows again what each context changed, and one context for a block, the arrow and
+    // the mark together would show the whole box between them again at every tick.
+    if (estx != -1) {
+        dc = pf_get_dc(hmae);
+        pf_set_stretch_mode(dc, PF_STRETCH_DELETE);
+        mem = pf_create_memory_dc(dc);
+        desenha_entrada(dc, mem, vm);
+        pf_delete_dc(mem);
+        pf_release_dc(hmae, dc);
+    }
+    if (marcax != -1) {
+        dc = pf_get_dc(hmae);
+        desenha_marca(dc, vm);
+        pf_release_dc(hmae, dc);
+    }
 }
 
 void redesenha_mapa() {

@@ -80,6 +80,11 @@ bool qt_install(int& argc, char** argv) {
             if (!g_app) return false;
         } else {
             if (!display_available()) return false;
+            // Under X the window's pixels go to the server in the request itself, not through
+            // shared memory: with shared memory Qt waits for the server at every paint that
+            // touches what the last one showed, which is every tick of the traffic, and the
+            // boxes a tick shows are small. The player's own choice stands.
+            if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
             // Kept from one backend to the next; qt_shutdown deletes it when the program ends.
             g_app = new QApplication(argc, argv);
             g_own_app = true;

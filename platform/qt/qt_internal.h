@@ -58,6 +58,8 @@ struct native {
     bool shown = false;                                         // PF_SIZE only once visible
     int reported_w = -1, reported_h = -1, reported_kind = -1;  // last size sent as PF_SIZE
     bool fixed_pointer = false;   // dialogs and windows whose class has a pointer
+    std::vector<QRect> asked;     // what was asked to be shown again since the client's last paint
+    bool bar_due = false;         // a top window's menu bar, built when it is first shown
 };
 
 class qt_backend;
@@ -76,6 +78,8 @@ void post_move(pf_window w, QWidget* on, const QMouseEvent* e);
 
 // Presentation shared by our windows and the dialogs (qt_windows.cpp).
 void paint_framebuffer(QWidget* widget, pf_window w, const QRegion& damaged);
+// The client of w was painted: what it asked to show again is shown.
+void client_painted(pf_window w);
 void activate_frame(QWidget* f);
 void note_moved(pf_window w, const QWidget* frame);
 
@@ -124,14 +128,17 @@ public:
     QWidget* frame_of(pf_window w);               // qt_backend.cpp
     void request_quit();                          // qt_services.cpp
     void client_resized(pf_window w);             // qt_windows.cpp
+    void painted(pf_window w);                    // qt_windows.cpp
     void dialog_key(pf_window dlg, QKeyEvent* e); // qt_controls.cpp
 
 private:
     // qt_windows.cpp
     static void activate(QWidget* f);
+    static int64_t area(const QRect& r);
     static QRect screen_rect();
     void report_size(native& n, int width, int height, int size_kind);
     void make_top(native& n, const pf_win& win, QWidget* owner);
+    void attach_bar(native& n, bool grow);
     void make_popup(native& n, const pf_win& win, QWidget* owner);
 
     // qt_controls.cpp

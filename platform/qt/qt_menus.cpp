@@ -105,6 +105,7 @@ void qt_backend::menu_changed(pf_window w) {
     if (!n || n->k != kind::top || !n->frame) return;
     pf_menu m = pf_get_menu(w);
     auto* top = static_cast<QMainWindow*>(n->frame.data());
+    if (n->bar_due) return;   // built as it is then, when the window is shown
     if (!n->bar) {
         if (!m) return;
         n->bar = new QMenuBar(top);

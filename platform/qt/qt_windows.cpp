@@ -22,6 +22,7 @@ namespace tc_qt {
 // rectangle by rectangle, each through an image over its own part of it: no copy, no
 // conversion loop, and whatever Qt does with an image stays the size of that rectangle.
 void paint_framebuffer(QWidget* widget, pf_window w, const QRegion& damaged) {
+    client_painted(w);
     QPainter painter(widget);
     const pf_win* win = pf_find(w);
     const pf_image* fb = pf_framebuffer(w);
@@ -219,6 +220,7 @@ void qt_backend::window_shown(pf_window w, int mode) {
     n->shown = true;
     switch (n->k) {
     case kind::top:
+        if (n->bar_due) attach_bar(*n, mode != PF_SHOW_MAXIMIZED);
         if (mode == PF_SHOW_MAXIMIZED)
             f->showMaximized();
         else
@@ -278,7 +280,30 @@ void qt_backend::window_activated(pf_window w) {
 void qt_backend::present(pf_window w, const pf_rect& r) {
     native* n = find(w);
     if (!n || !n->client) return;
-    n->client->update(QRect(r.left, r.top, r.width(), r.height()));
+    // A tick's contexts each show their own small box, often one over another (a car drawn,
+    // the block it left redrawn beside it). Boxes already asked for are not asked again, and
+    // two that overlap enough become one, so the paint has a few rectangles to copy, not
+    // dozens, and Qt's region stays small.
+    QRect box(r.left, r.top, r.width(), r.height());
+    for (QRect& p : n->asked) {
+        if (p.contains(box)) return;
+        QRect both = p.united(box);
+        if (area(both) <= area(p) + area(box)) {
+            p = both;
+            n->client->update(both);
+            return;
+        }
+    }
+    n->asked.push_back(box);
+    n->client->update(box);
+}
+
+void qt_backend::painted(pf_window w) {
+    if (native* n = find(w)) n->asked.clear();
+}
+
+void client_painted(pf_window w) {
+    if (g_qt) g_qt->painted(w);
 }
 
 // A native size change of w's client area: PF_SIZE when it differs from the last one.
@@ -294,6 +319,8 @@ void qt_backend::client_resized(pf_window w) {
 }
 
 void qt_backend::activate(QWidget* f) { activate_frame(f); }
+
+int64_t qt_backend::area(const QRect& r) { return int64_t(r.width()) * int64_t(r.height()); }
 
 QRect qt_backend::screen_rect() {
     QScreen* s = QGuiApplication::primaryScreen();
@@ -316,20 +343,31 @@ void qt_backend::make_top(native& n, const pf_win& win, QWidget* owner) {
     top->setCentralWidget(client);
     n.frame = top;
     n.client = client;
-    if (pf_get_menu(win.handle)) {
-        n.bar = new QMenuBar(top);
-        n.bar->setNativeMenuBar(false);
-        top->setMenuBar(n.bar);
-        sync_menu(n.bar, pf_get_menu(win.handle), win.handle);
-    }
+    // The menu bar waits for the window's first show: building its menus and measuring it
+    // loads the fonts, and a window that is not shown yet (the main window while its about
+    // box opens) does not need them.
+    n.bar_due = pf_get_menu(win.handle) != 0;
     if (pf_picture icon = pf_load_picture(300)) {
         if (const pf_image* img = pf_picture_image(icon)) top->setWindowIcon(QIcon(to_pixmap(*img)));
         pf_delete_picture(icon);
     }
     n.fixed_pointer = win.class_pointer != 0;
     top->move(win.outer.left, win.outer.top);
-    int bar_h = n.bar ? n.bar->sizeHint().height() : 0;
-    top->resize(std::max(win.client_w, 1), std::max(win.client_h, 1) + bar_h);
+    top->resize(std::max(win.client_w, 1), std::max(win.client_h, 1));
+}
+
+// Builds the menu bar of a top window from its menu of the moment; the frame grows by the
+// bar's height so the client keeps its size (a maximized window takes the screen's).
+void qt_backend::attach_bar(native& n, bool grow) {
+    n.bar_due = false;
+    pf_menu m = pf_get_menu(n.handle);
+    auto* top = static_cast<QMainWindow*>(n.frame.data());
+    if (!m || !top) return;
+    n.bar = new QMenuBar(top);
+    n.bar->setNativeMenuBar(false);
+    top->setMenuBar(n.bar);
+    sync_menu(n.bar, m, n.handle);
+    if (grow) top->resize(top->width(), top->height() + n.bar->sizeHint().height());
 }
 
 void qt_backend::make_popup(native& n, const pf_win& win, QWidget* owner) {
