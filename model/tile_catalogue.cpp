@@ -11,7 +11,10 @@ constexpr unsigned PAVED_ROAD = R | V | B | AGE, STONES = TILE_PAVING_STONES, AS
 constexpr unsigned SHOPS = COM | AREA | B | AGE | TAX;   // commerce counted and taxed by this block
 constexpr unsigned SERVICE = PUB | PUBLIC | B;
 
-constexpr tile_info catalogue[] = {
+}  // namespace
+
+// Rules ask it on every block they look at, so it is read inline (tile_of).
+constexpr tile_info tile_table[TILE_COUNT] = {
     {TILE_CLEAR_TERRAIN, "Clear terrain", 200, ND, nullptr},
     {TILE_NON_PAVED_WE, "Non paved road", 201, R | H | B, nullptr},
     {TILE_NON_PAVED_NS, "Non paved road", 202, R | N | B, nullptr},
@@ -54,20 +57,17 @@ constexpr tile_info catalogue[] = {
     {TILE_PORT_UNIT, "PORT UNIT", 245, SERVICE, &portos},
     {TILE_BUS_DEPOT, "BUS DEPOT", 246, SERVICE, &buses},
 };
-static_assert(sizeof catalogue / sizeof catalogue[0] == TILE_LAST - TILE_FIRST + 1, "one entry per code");
+
+namespace {
 
 constexpr bool in_order() {
     for (int i = 0; i <= TILE_LAST - TILE_FIRST; ++i)
-        if (catalogue[i].code != TILE_FIRST + i) return false;
+        if (tile_table[i].code != TILE_FIRST + i) return false;
     return true;
 }
 static_assert(in_order(), "the entry of a code is at its place");
 }  // namespace
 
-const tile_info* tile_of(int code) {
-    if (code < TILE_FIRST || code > TILE_LAST) return nullptr;
-    return &catalogue[code - TILE_FIRST];
-}
 
 void baixa_contador(int code) {
     // The city hall's counter is a flag: demolished, the city has none.

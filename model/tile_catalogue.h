@@ -85,8 +85,13 @@ struct tile_info {
     uint8_t* counter;    // the building counter of the code, nullptr for none
 };
 
+inline constexpr int TILE_COUNT = TILE_LAST - TILE_FIRST + 1;
+// The catalogue itself, one entry per code from TILE_FIRST on, in order.
+extern const tile_info tile_table[TILE_COUNT];
 // nullptr for codes outside 100 to 140.
-const tile_info* tile_of(int code);
+inline const tile_info* tile_of(int code) {
+    return code < TILE_FIRST || code > TILE_LAST ? nullptr : &tile_table[code - TILE_FIRST];
+}
 // The classes of any code, TILE_FOREIGN_CLASSES for codes outside 100 to 140.
 inline unsigned tile_classes(int code) {
     const tile_info* t = tile_of(code);
