@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include "construction/tools.h"
 #include "model/city_state.h"
 #include "persistence/city_file.h"
 #include "platform/menu.h"
@@ -113,10 +112,9 @@ bool continua_partida() {
         aviso(hmae, kNadaParaContinuar);
         return false;
     }
-    // As the file dialog's load: the load tells its own failure, a success opens the tool bar.
+    // As the file dialog's load: the load tells its own failure; a loaded city arrives as any
+    // other (menus, walk, traffic, the tool bar opened).
     gravar = 0;
     load_var(mais_novo);
-    if (gravar != 2) return false;
-    if (!hDlgBarra) abre_barra();
-    return true;
+    return gravar == 2;
 }
