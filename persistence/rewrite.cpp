@@ -8,8 +8,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <vector>
+#include "persistence/city_file.h"
+#include "records/records_file.h"
 
 namespace {
 
@@ -87,14 +90,15 @@ bool nome_recordes(const std::string& base) {
 // CR LF; a top-ten list has at most 200 bytes. Read without following a link.
 bool conteudo_do_jogo(int dirfd, const std::string& nome, const struct stat& st) {
     if (st.st_size == 0) return (st.st_mode & 07777) == 0600;   // killed before the first write
-    if (nome_recordes(base_do_temporario(nome)) && st.st_size <= 200) return true;
+    if (nome_recordes(base_do_temporario(nome)) && st.st_size <= kTamanhoRecordes) return true;
     if (st.st_size > off_t(kMaiorTemporario)) return false;
-    static const char inicio[] = "*TerraCidadela*\r\n";
-    const size_t n = sizeof inicio - 1;
+    // A city file on disk: its magic text, the line end written as CR LF.
+    static const std::string inicio = std::string(kMagicaAtual, std::strlen(kMagicaAtual) - 1) + "\r\n";
+    const size_t n = inicio.size();
     int fd = ::openat(dirfd, nome.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
-    char buf[sizeof inicio];
-    ssize_t lidos = ::read(fd, buf, n);
+    char buf[32];
+    ssize_t lidos = ::read(fd, buf, n < sizeof buf ? n : sizeof buf);
     ::close(fd);
     if (lidos <= 0) return false;
     size_t esperados = size_t(st.st_size) < n ? size_t(st.st_size) : n;
