@@ -72,7 +72,7 @@ bool jogo_qt() {
 
 // One tick as the game's loop runs it: the timer message, then what Qt makes of the blocks
 // it redrew (paint events, the flush to the window system).
-void tick_qt() {
+__attribute__((noinline)) void tick_qt() {
     pf_send_message(hmae, PF_TIMER, 1, 0);
     pf_pump_pending();
     QCoreApplication::processEvents();

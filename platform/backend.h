@@ -29,6 +29,9 @@ struct pf_backend {
     virtual void window_activated(pf_window w) = 0;
     // Pixels of the framebuffer changed inside r.
     virtual void present(pf_window w, const pf_rect& r) = 0;
+    // The game's work of one turn of the loop is done (its queue is empty, or the posted
+    // messages were pumped): what it presented since the last turn may reach the screen now.
+    virtual void turn_done() {}
     virtual void menu_changed(pf_window w) = 0;
     // A dialog's control changed its text, items, selection or focus.
     virtual void control_changed(pf_window dlg, int id) = 0;

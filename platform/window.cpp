@@ -379,6 +379,7 @@ bool pf_get_message(pf_msg* m) {
             }
             return true;
         }
+        g_backend->turn_done();
         if (!g_backend->wait_events(pf_next_timer_due())) {
             // No input can come any more: end as if the window had been closed.
             g_quit = true;
@@ -430,6 +431,7 @@ void pf_pump_pending() {
         pf_translate_message(&m);
         pf_dispatch_message(&m);
     }
+    if (g_backend) g_backend->turn_done();
 }
 
 void pf_set_timer(pf_window w, int id, int ms) {

@@ -58,7 +58,7 @@ struct native {
     bool shown = false;                                         // PF_SIZE only once visible
     int reported_w = -1, reported_h = -1, reported_kind = -1;  // last size sent as PF_SIZE
     bool fixed_pointer = false;   // dialogs and windows whose class has a pointer
-    std::vector<QRect> asked;     // what was asked to be shown again since the client's last paint
+    std::vector<QRect> due;       // boxes of the client to show once the game's turn is done
     bool bar_due = false;         // a top window's menu bar, built when it is first shown
 };
 
@@ -78,8 +78,6 @@ void post_move(pf_window w, QWidget* on, const QMouseEvent* e);
 
 // Presentation shared by our windows and the dialogs (qt_windows.cpp).
 void paint_framebuffer(QWidget* widget, pf_window w, const QRegion& damaged);
-// The client of w was painted: what it asked to show again is shown.
-void client_painted(pf_window w);
 void activate_frame(QWidget* f);
 void note_moved(pf_window w, const QWidget* frame);
 
@@ -103,7 +101,10 @@ public:
     void window_moved(pf_window w) override;
     void window_text_changed(pf_window w) override;
     void window_activated(pf_window w) override;
+
+    // What the game drew reaching the screen (qt_present.cpp).
     void present(pf_window w, const pf_rect& r) override;
+    void turn_done() override;
 
     // Menus (qt_menus.cpp).
     void menu_changed(pf_window w) override;
@@ -128,18 +129,20 @@ public:
     QWidget* frame_of(pf_window w);               // qt_backend.cpp
     void request_quit();                          // qt_services.cpp
     void client_resized(pf_window w);             // qt_windows.cpp
-    void painted(pf_window w);                    // qt_windows.cpp
     void dialog_key(pf_window dlg, QKeyEvent* e); // qt_controls.cpp
 
 private:
     // qt_windows.cpp
     static void activate(QWidget* f);
-    static int64_t area(const QRect& r);
     static QRect screen_rect();
     void report_size(native& n, int width, int height, int size_kind);
     void make_top(native& n, const pf_win& win, QWidget* owner);
     void attach_bar(native& n, bool grow);
     void make_popup(native& n, const pf_win& win, QWidget* owner);
+
+    // qt_present.cpp
+    void show_due(native& n);
+    bool show_directly(native& n, const std::vector<QRect>& boxes);
 
     // qt_controls.cpp
     void make_dialog(native& n, const pf_win& win, QWidget* owner);
@@ -167,6 +170,8 @@ private:
     QTimer wake_;
     bool quit_requested_ = false;
     bool closing_ = false;
+    bool due_ = false;            // some window has boxes to show
+    bool watching_loop_ = false;  // Qt's loops show them too before they sleep
     std::map<pf_window, std::unique_ptr<native>> natives_;
     std::vector<QPointer<QMessageBox>> boxes_;
     std::map<QString, QSoundEffect*> sounds_;

@@ -22,7 +22,6 @@ namespace tc_qt {
 // rectangle by rectangle, each through an image over its own part of it: no copy, no
 // conversion loop, and whatever Qt does with an image stays the size of that rectangle.
 void paint_framebuffer(QWidget* widget, pf_window w, const QRegion& damaged) {
-    client_painted(w);
     QPainter painter(widget);
     const pf_win* win = pf_find(w);
     const pf_image* fb = pf_framebuffer(w);
@@ -277,35 +276,6 @@ void qt_backend::window_activated(pf_window w) {
     activate(n->frame);
 }
 
-void qt_backend::present(pf_window w, const pf_rect& r) {
-    native* n = find(w);
-    if (!n || !n->client) return;
-    // A tick's contexts each show their own small box, often one over another (a car drawn,
-    // the block it left redrawn beside it). Boxes already asked for are not asked again, and
-    // two that overlap enough become one, so the paint has a few rectangles to copy, not
-    // dozens, and Qt's region stays small.
-    QRect box(r.left, r.top, r.width(), r.height());
-    for (QRect& p : n->asked) {
-        if (p.contains(box)) return;
-        QRect both = p.united(box);
-        if (area(both) <= area(p) + area(box)) {
-            p = both;
-            n->client->update(both);
-            return;
-        }
-    }
-    n->asked.push_back(box);
-    n->client->update(box);
-}
-
-void qt_backend::painted(pf_window w) {
-    if (native* n = find(w)) n->asked.clear();
-}
-
-void client_painted(pf_window w) {
-    if (g_qt) g_qt->painted(w);
-}
-
 // A native size change of w's client area: PF_SIZE when it differs from the last one.
 void qt_backend::client_resized(pf_window w) {
     native* n = find(w);
@@ -319,8 +289,6 @@ void qt_backend::client_resized(pf_window w) {
 }
 
 void qt_backend::activate(QWidget* f) { activate_frame(f); }
-
-int64_t qt_backend::area(const QRect& r) { return int64_t(r.width()) * int64_t(r.height()); }
 
 QRect qt_backend::screen_rect() {
     QScreen* s = QGuiApplication::primaryScreen();

@@ -8,7 +8,9 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDir>
+#include <QBackingStore>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -375,6 +377,94 @@ TEST_F(QtBackend, FramebufferPixelsShowUnscaledInTheClientArea) {
     EXPECT_EQ(QColor(shot.pixel(9, 10)), QColor(255, 255, 255));
     EXPECT_EQ(QColor(shot.pixel(60, 99)), QColor(0, 0, 255));
     EXPECT_EQ(QColor(shot.pixel(61, 50)), QColor(255, 255, 255));
+}
+
+// Counts the paint events a widget is sent.
+class paint_counter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// The points of w's framebuffer whose colour differs from the pixels its window gives the
+// window system (the top-level's own memory, where the client's corner is), "x,y" each.
+std::vector<std::string> differences_from_the_window(pf_window w, QWidget* client) {
+    std::vector<std::string> out;
+    QWidget* top = client->window();
+    const auto* shown = static_cast<const QImage*>(top->backingStore()->paintDevice());
+    const pf_image* fb = pf_framebuffer(w);
+    if (!shown || !fb) return {"no pixels"};
+    const QPoint at = client->mapTo(top, QPoint(0, 0));
+    for (int y = 0; y < fb->h; ++y)
+        for (int x = 0; x < fb->w; ++x)
+            if ((shown->pixel(at.x() + x, at.y() + y) & 0xFFFFFFu) != (fb->px[size_t(y) * size_t(fb->w) + size_t(x)] & 0xFFFFFFu)) {
+                if (out.size() < 5) out.push_back(std::to_string(x) + "," + std::to_string(y));
+                else return out;
+            }
+    return out;
+}
+
+TEST_F(QtBackend, DrawingReachesTheWindowsOwnPixelsWhenTheTurnEndsWithoutAPaint) {
+    // Qt's first paints of the window are over.
+    QTest::qWait(50);
+    ASSERT_EQ(differences_from_the_window(win, client), std::vector<std::string>{});
+    paint_counter counter;
+    client->installEventFilter(&counter);
+    const pf_color red = pf_rgb(255, 0, 0), blue = pf_rgb(0, 0, 255);
+    struct drawing {
+        const char* what;
+        std::function<void(pf_dc)> draw;
+    };
+    const drawing cases[] = {
+        {"a box", [&](pf_dc dc) { pf_fill_rect(dc, pf_rect{10, 10, 50, 30}, red); }},
+        {"its last pixel only, in a box drawn again over it",
+         [&](pf_dc dc) {
+             pf_fill_rect(dc, pf_rect{10, 10, 50, 30}, red);
+             pf_fill_rect(dc, pf_rect{49, 29, 50, 30}, blue);
+         }},
+        {"its first pixel only", [&](pf_dc dc) { pf_fill_rect(dc, pf_rect{10, 10, 11, 11}, blue); }},
+        {"the same colours again", [&](pf_dc dc) { pf_fill_rect(dc, pf_rect{11, 11, 49, 29}, red); }},
+        {"a line across the window and a box far from it",
+         [&](pf_dc dc) {
+             pf_pen pen = pf_create_pen(1, blue);
+             pf_pen old = pf_select_pen(dc, pen);
+             pf_move_to(dc, 0, 100);
+             pf_line_to(dc, 639, 120);
+             pf_select_pen(dc, old);
+             pf_delete_pen(pen);
+             pf_fill_rect(dc, pf_rect{600, 400, 603, 470}, red);
+         }},
+        {"the whole window", [&](pf_dc dc) { pf_fill_rect(dc, pf_rect{0, 0, 2000, 2000}, pf_rgb(0, 128, 0)); }},
+    };
+    for (const drawing& c : cases) {
+        SCOPED_TRACE(c.what);
+        pf_dc dc = pf_get_dc(win);
+        c.draw(dc);
+        pf_release_dc(win, dc);
+        pf_pump_pending();
+        EXPECT_EQ(differences_from_the_window(win, client), std::vector<std::string>{});
+    }
+    // What Qt paints itself later shows the same: the drawing went around the paint events.
+    EXPECT_EQ(counter.paints, 0);
+    EXPECT_EQ(pixel(client, QPoint(49, 29)), QColor(0, 128, 0));
+    client->removeEventFilter(&counter);
+}
+
+TEST_F(QtBackend, DrawingOutsideTheGamesLoopShowsBeforeQtsLoopSleeps) {
+    QTest::qWait(50);
+    pf_dc dc = pf_get_dc(win);
+    pf_fill_rect(dc, pf_rect{100, 100, 140, 120}, pf_rgb(0, 0, 255));
+    pf_release_dc(win, dc);
+    // A loop of Qt's own, as a menu held open runs: the game's loop never turns meanwhile.
+    QEventLoop loop;
+    QTimer::singleShot(30, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(differences_from_the_window(win, client), std::vector<std::string>{});
 }
 
 TEST_F(QtBackend, NativeResizeMinimizeAndRestoreSendTheClientSize) {
