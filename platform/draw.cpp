@@ -55,8 +55,13 @@ pf_rect intersect(const pf_rect& a, const pf_rect& b) {
 }
 
 // The erase a paint asked for happens before anything else touches the window's pixels,
-// unless the painter took it over (pf_take_erase).
+// unless the painter took it over (pf_take_erase); the pixels of a new size are the
+// background before anything.
 void settle_erase(pf_win& w) {
+    if (w.fill_due) {
+        w.fill_due = false;
+        w.fb.px.assign(size_t(w.fb.w) * size_t(w.fb.h), w.background);
+    }
     if (w.erase_due.empty()) return;
     pf_rect r = intersect(w.erase_due, pf_rect{0, 0, w.fb.w, w.fb.h});
     w.erase_due = pf_rect{};

@@ -51,6 +51,7 @@ struct pf_win {
     std::vector<pf_area_tip_entry> tips;   // tool tips over parts of the client area
     // Painting.
     pf_image fb;
+    bool fill_due = false;         // fb is still to be filled with the background, at its size
     pf_rect invalid;               // empty: nothing to paint
     bool erase = false;
     pf_rect erase_due;             // asked for by the paint in progress, not yet done

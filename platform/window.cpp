@@ -93,7 +93,10 @@ void pf_set_client_size(pf_win* w, int cw, int ch) {
     w->client_h = ch;
     w->fb.w = cw;
     w->fb.h = ch;
-    w->fb.px.assign(size_t(cw) * size_t(ch), w->background);
+    // Filled with the background when something first draws or looks at it: a window sized
+    // again before that (the main window, maximized as it opens) never fills this size.
+    w->fb.px.clear();
+    w->fill_due = true;
     w->invalid = pf_rect{0, 0, cw, ch};
     w->erase = true;
 }
