@@ -59,6 +59,7 @@ struct native {
     int reported_w = -1, reported_h = -1, reported_kind = -1;  // last size sent as PF_SIZE
     bool fixed_pointer = false;   // dialogs and windows whose class has a pointer
     std::vector<QRect> due;       // boxes of the client to show once the game's turn is done
+    bool painted = false;         // Qt painted the client since it was shown or sized
     bool bar_due = false;         // a top window's menu bar, built when it is first shown
 };
 
@@ -78,6 +79,7 @@ void post_move(pf_window w, QWidget* on, const QMouseEvent* e);
 
 // Presentation shared by our windows and the dialogs (qt_windows.cpp).
 void paint_framebuffer(QWidget* widget, pf_window w, const QRegion& damaged);
+void client_painted(pf_window w);
 void activate_frame(QWidget* f);
 void note_moved(pf_window w, const QWidget* frame);
 
@@ -129,6 +131,7 @@ public:
     QWidget* frame_of(pf_window w);               // qt_backend.cpp
     void request_quit();                          // qt_services.cpp
     void client_resized(pf_window w);             // qt_windows.cpp
+    void painted(pf_window w);                    // qt_present.cpp
     void dialog_key(pf_window dlg, QKeyEvent* e); // qt_controls.cpp
 
 private:

@@ -161,6 +161,14 @@ void qt_backend::present(pf_window w, const pf_rect& r) {
     }
 }
 
+void qt_backend::painted(pf_window w) {
+    if (native* n = find(w)) n->painted = true;
+}
+
+void client_painted(pf_window w) {
+    if (g_qt) g_qt->painted(w);
+}
+
 void qt_backend::turn_done() {
     if (!due_) return;
     due_ = false;
@@ -178,15 +186,15 @@ void qt_backend::show_due(native& n) {
 }
 
 // Copies what changed inside boxes into the pixels Qt keeps of the client's window and sends
-// that to the window system. Only when those pixels are the window's as it is now (shown,
-// exposed, unscaled, of the window's size, nothing of ours over the client): otherwise false,
-// and nothing is done. Qt's own repaints still go through the client's paint event.
+// that to the window system. Only when those pixels are the window's as it is now (painted by
+// Qt since the client was shown or sized, exposed, unscaled, of the window's size, nothing of
+// ours over the client): otherwise false, and nothing is done. Qt's own repaints still go through the client's paint event.
 bool qt_backend::show_directly(native& n, const std::vector<QRect>& boxes) {
     QWidget* client = n.client;
     QWidget* top = client->window();
     QWindow* handle = top->windowHandle();
     QBackingStore* store = top->backingStore();
-    if (!client->isVisible() || !handle || !handle->isExposed() || !store || top->devicePixelRatio() != 1.0 ||
+    if (!n.painted || !client->isVisible() || !handle || !handle->isExposed() || !store || top->devicePixelRatio() != 1.0 ||
         store->size() != top->size() || has_child_widgets(client))
         return false;
     const pf_image* fb = pf_framebuffer(n.handle);

@@ -22,6 +22,7 @@ namespace tc_qt {
 // rectangle by rectangle, each through an image over its own part of it: no copy, no
 // conversion loop, and whatever Qt does with an image stays the size of that rectangle.
 void paint_framebuffer(QWidget* widget, pf_window w, const QRegion& damaged) {
+    client_painted(w);
     QPainter painter(widget);
     const pf_win* win = pf_find(w);
     const pf_image* fb = pf_framebuffer(w);
@@ -279,6 +280,8 @@ void qt_backend::window_activated(pf_window w) {
 // A native size change of w's client area: PF_SIZE when it differs from the last one.
 void qt_backend::client_resized(pf_window w) {
     native* n = find(w);
+    // Until Qt paints the client at its new size, the window's pixels are not its own.
+    if (n) n->painted = false;
     if (!n || !n->shown || n->k == kind::dialog || !n->frame || !n->client) return;
     if (n->frame->isMinimized()) {
         report_size(*n, 0, 0, PF_SIZE_MINIMIZED);
