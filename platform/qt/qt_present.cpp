@@ -24,7 +24,19 @@ namespace tc_qt {
 
 namespace {
 
+// Rectangle arithmetic for gather, inline: it runs for every box the game draws. The boxes are
+// never empty.
 int64_t area(const QRect& r) { return int64_t(r.width()) * int64_t(r.height()); }
+bool holds(const QRect& p, const QRect& b) {
+    return p.left() <= b.left() && p.top() <= b.top() && b.right() <= p.right() && b.bottom() <= p.bottom();
+}
+bool meets(const QRect& a, const QRect& b) {
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+QRect around(const QRect& a, const QRect& b) {
+    return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+                 QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
 
 // Pixels a joined box shows beyond its two parts are sent again unchanged: a few of those cost
 // less than one more rectangle to copy and send.
@@ -35,9 +47,9 @@ constexpr int64_t join_slack = 128;
 void gather(std::vector<QRect>& boxes, QRect box) {
     for (size_t i = 0; i < boxes.size();) {
         const QRect& p = boxes[i];
-        if (p.contains(box)) return;
-        const QRect both = p.united(box);
-        if (p.intersects(box) || area(both) <= area(p) + area(box) + join_slack) {
+        if (holds(p, box)) return;
+        const QRect both = around(p, box);
+        if (meets(p, box) || area(both) <= area(p) + area(box) + join_slack) {
             box = both;
             boxes.erase(boxes.begin() + std::ptrdiff_t(i));
             i = 0;
