@@ -23,18 +23,7 @@ inline bool inicia_jogo(int w, int h) {
     hl_install(cfg);
     city_state_reset();
     pf_set_picture_dir(std::string(TC_DATA_DIR) + "/pictures");
-    hl_set_idle_hook([] {
-        hl_box b;
-        if (hl_box_pending(&b)) {
-            hl_answer(PF_ID_OK);
-            return true;
-        }
-        if (pf_window d = pf_modal_window()) {
-            pf_post_message(d, PF_COMMAND, 1, 0);
-            return true;
-        }
-        return false;
-    });
+    hl_set_idle_hook([] { return hl_take_ok(true); });
     if (!cria_janela_principal(1)) return false;
     pf_pump_pending();
     return true;

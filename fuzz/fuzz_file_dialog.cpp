@@ -61,18 +61,7 @@ bool jogador() {
 bool inicia_jogo() {
     hl_install();
     city_state_reset();
-    hl_set_idle_hook([] {
-        hl_box b;
-        if (hl_box_pending(&b) && !(b.flags & PF_MB_YESNO)) {
-            hl_answer(PF_ID_OK);
-            return true;
-        }
-        if (pf_window d = pf_modal_window()) {
-            pf_post_message(d, PF_COMMAND, 1, 0);
-            return true;
-        }
-        return false;
-    });
+    hl_set_idle_hook([] { return hl_take_ok(false); });
     return cria_janela_principal(1) != 0;
 }
 

@@ -162,6 +162,19 @@ bool hl_box_pending(hl_box* out) {
     return true;
 }
 
+bool hl_take_ok(bool yes_no_too) {
+    hl_box b;
+    if (hl_box_pending(&b) && (yes_no_too || !(b.flags & PF_MB_YESNO))) {
+        hl_answer(PF_ID_OK);
+        return true;
+    }
+    if (pf_window d = pf_modal_window()) {
+        pf_post_message(d, PF_COMMAND, PF_ID_OK, 0);
+        return true;
+    }
+    return false;
+}
+
 void hl_answer(int answer) {
     if (!g_hl || g_hl->boxes.empty()) return;
     hl_box b = g_hl->boxes.back();

@@ -46,6 +46,10 @@ bool hl_box_pending(hl_box* out);
 void hl_answer(int answer);           // PF_ID_OK, PF_ID_YES, PF_ID_NO
 // Answers queued in advance for the next boxes; with none queued a box waits for the idle hook.
 void hl_queue_answer(int answer);
+// A player who takes OK, for an idle hook: answers the waiting box with OK (unless it asks yes
+// or no and `yes_no_too` is false) or else ends the modal dialog with OK. False when there was
+// nothing to take.
+bool hl_take_ok(bool yes_no_too);
 
 // Makes every later attempt to open dialog `resource` fail (or work again), as a window
 // system short of resources would.
