@@ -91,18 +91,7 @@ struct game_fixture : ::testing::Test {
         pf_set_picture_dir(std::string(TC_DATA_DIR) + "/pictures");
         before_start();
         // Start-up: OK boxes take OK, the about box is closed with OK.
-        hl_set_idle_hook([] {
-            hl_box b;
-            if (hl_box_pending(&b) && !(b.flags & PF_MB_YESNO)) {
-                hl_answer(PF_ID_OK);
-                return true;
-            }
-            if (pf_window d = pf_modal_window()) {
-                pf_post_message(d, PF_COMMAND, 1, 0);
-                return true;
-            }
-            return false;
-        });
+        hl_set_idle_hook([] { return hl_take_ok(false); });
         ASSERT_NE(cria_janela_principal(1), 0u);
         pump();
     }

@@ -131,18 +131,7 @@ TEST(TopTenStartup, BarFromTheListOrAMessage) {
         if (c.present) std::ofstream("terrav40.rec", std::ios::binary) << c.content;
         hl_install();
         city_state_reset();
-        hl_set_idle_hook([] {
-            hl_box b;
-            if (hl_box_pending(&b)) {
-                hl_answer(PF_ID_OK);
-                return true;
-            }
-            if (pf_window dlg = pf_modal_window()) {
-                pf_post_message(dlg, PF_COMMAND, 1, 0);
-                return true;
-            }
-            return false;
-        });
+        hl_set_idle_hook([] { return hl_take_ok(true); });
         ASSERT_NE(cria_janela_principal(1), 0u);
         pf_pump_pending();
         hl_set_idle_hook(nullptr);
