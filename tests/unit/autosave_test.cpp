@@ -19,17 +19,6 @@
 
 namespace {
 
-std::string read_file(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void write_file(const std::string& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
 bool exists(const std::string& file) {
     struct stat st;
     return ::lstat(file.c_str(), &st) == 0;

@@ -46,17 +46,6 @@ std::string with_crlf(const std::string& slots) {
     return s;
 }
 
-std::string read_file(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void write_file(const std::string& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
 // Slot offsets of the current layout (a line end counts one byte).
 constexpr size_t kPopularity = 16, kEstx = 22, kEsty = 25, kTamx = 28, kMoney = 31, kPopulation = 47,
                  kNewPump = 54, kPumps = 56, kShoppings = 94, kYears = 136, kCredit = 142, kHeader = 192;

@@ -27,17 +27,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string read_file(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void write_file(const std::string& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
 // What one opening of the dialog showed.
 struct seen_dialog {
     std::string caption, path;

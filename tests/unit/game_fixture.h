@@ -6,7 +6,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include "model/city_state.h"
 #include "platform/dialog.h"
@@ -52,6 +54,17 @@ struct file_size_limit {
         signal(SIGXFSZ, old_handler);
     }
 };
+
+// A file's bytes, and a file written with these bytes.
+inline std::string read_file(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+inline void write_file(const std::string& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
 
 // A fresh, empty working directory for one test (removed afterwards).
 class temp_dir {

@@ -26,11 +26,6 @@ std::vector<std::string> names(const lista_recordes& l) {
     return v;
 }
 
-std::string read_all(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 std::vector<std::string> files_in(const std::string& dir) {
     std::vector<std::string> v;
     for (auto& e : std::filesystem::directory_iterator(dir)) v.push_back(e.path().filename().string());
@@ -132,7 +127,7 @@ TEST(RecordsFile, RewriteReplacesOnlyAnExistingFile) {
     EXPECT_EQ(files_in(d.path()), std::vector<std::string>{});
     std::ofstream("terrav10.rec", std::ios::binary) << bytes_recordes(lista_limpa());
     ASSERT_TRUE(grava_recordes("terrav10.rec", l));
-    EXPECT_EQ(read_all("terrav10.rec"), bytes_recordes(l));
+    EXPECT_EQ(read_file("terrav10.rec"), bytes_recordes(l));
     EXPECT_EQ(files_in(d.path()), std::vector<std::string>{"terrav10.rec"});
 }
 
@@ -145,7 +140,7 @@ TEST(RecordsFile, AFailedRewriteKeepsTheOldFile) {
         file_size_limit full(100);
         EXPECT_FALSE(grava_recordes("terrav5.rec", list_of({{"New", 4}})));
     }
-    EXPECT_EQ(read_all("terrav5.rec"), old);
+    EXPECT_EQ(read_file("terrav5.rec"), old);
     EXPECT_EQ(files_in(d.path()), std::vector<std::string>{"terrav5.rec"});
 }
 
@@ -159,7 +154,7 @@ TEST(RecordsFile, RewriteGoesThroughALink) {
     lista_recordes l = list_of({{"Linked", 21}});
     ASSERT_TRUE(grava_recordes("terrav20.rec", l));
     EXPECT_TRUE(std::filesystem::is_symlink("terrav20.rec"));
-    EXPECT_EQ(read_all("shared/terrav20.rec"), bytes_recordes(l));
+    EXPECT_EQ(read_file("shared/terrav20.rec"), bytes_recordes(l));
     EXPECT_EQ(files_in("shared"), std::vector<std::string>{"terrav20.rec"});
 }
 
@@ -175,7 +170,7 @@ TEST(RecordsFile, ReadOnlyListIsNotReplaced) {
     if (r.cannot) GTEST_SKIP() << r.why;
     ASSERT_TRUE(r.ran) << r.why;
     EXPECT_EQ(r.answer, "refused");
-    EXPECT_EQ(read_all("terrav16.rec"), old);
+    EXPECT_EQ(read_file("terrav16.rec"), old);
     EXPECT_EQ(files_in(d.path()), std::vector<std::string>{"terrav16.rec"});
     // The same list made writable again is replaced by the same player.
     std::filesystem::permissions("terrav16.rec", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
@@ -183,5 +178,5 @@ TEST(RecordsFile, ReadOnlyListIsNotReplaced) {
     r = as_player(d.path(), [&] { return grava_recordes("terrav16.rec", l) ? "written" : "refused"; });
     ASSERT_TRUE(r.ran) << r.why;
     EXPECT_EQ(r.answer, "written");
-    EXPECT_EQ(read_all("terrav16.rec"), bytes_recordes(l));
+    EXPECT_EQ(read_file("terrav16.rec"), bytes_recordes(l));
 }

@@ -23,11 +23,6 @@ const char kMissing[] = "message \"TerraCidadela\" \"It was not possible to find
 const char kNotSaved[] =
     "message \"TerraCidadela\" \"It was not possible to save the records file! The list was kept as it was.\" ok";
 
-std::string read_all(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // A list whose entries have the given years, named m1, m2, ... from the top.
 lista_recordes years_list(const std::vector<int>& years) {
     lista_recordes l = lista_limpa();
@@ -185,7 +180,7 @@ TEST_F(TopTen, ClearEmptiesTheListAndTheBar) {
     drive();
     then_list(700);
     command(CMD_TOP_TEN);
-    EXPECT_EQ(read_all("terrav40.rec"), bytes_recordes(lista_limpa()));
+    EXPECT_EQ(read_file("terrav40.rec"), bytes_recordes(lista_limpa()));
     EXPECT_EQ(ultimo, 0);
     then_name("First", ID_OK);
     then_list(ID_OK);
@@ -198,14 +193,14 @@ TEST_F(TopTen, ClearEmptiesTheListAndTheBar) {
 
 // A "Clear" that cannot be written keeps the list and the bar and says so.
 TEST_F(TopTen, ClearThatCannotBeWrittenKeepsTheList) {
-    std::string before = read_all("terrav40.rec");
+    std::string before = read_file("terrav40.rec");
     drive();
     std::unique_ptr<file_size_limit> full;
     then_list(700, [&] { full.reset(new file_size_limit(100)); });
     command(CMD_TOP_TEN);
     full.reset();
     EXPECT_TRUE(has_event(kNotSaved));
-    EXPECT_EQ(read_all("terrav40.rec"), before);
+    EXPECT_EQ(read_file("terrav40.rec"), before);
     EXPECT_EQ(ultimo, 7);
 }
 
@@ -263,7 +258,7 @@ TEST_F(TopTen, AGameOverWithoutTheListCreatesNothing) {
 // A record that cannot be written is reported; the old list stays on file, is what the
 // list then shows, and keeps its bar.
 TEST_F(TopTen, ARecordThatCannotBeWrittenKeepsTheOldList) {
-    std::string before = read_all("terrav40.rec");
+    std::string before = read_file("terrav40.rec");
     drive();
     std::unique_ptr<file_size_limit> full;
     steps.push_back([&](pf_window d) {
@@ -275,7 +270,7 @@ TEST_F(TopTen, ARecordThatCannotBeWrittenKeepsTheOldList) {
     game_over_in_year(10);
     full.reset();
     EXPECT_TRUE(has_event(kNotSaved));
-    EXPECT_EQ(read_all("terrav40.rec"), before);
+    EXPECT_EQ(read_file("terrav40.rec"), before);
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_EQ(lists[0].rows, rows(start_list));
     EXPECT_EQ(ultimo, 7);
@@ -285,13 +280,13 @@ TEST_F(TopTen, ARecordThatCannotBeWrittenKeepsTheOldList) {
 // entered and no list follows; without the list the record is entered all the same.
 TEST_F(TopTen, ARecordsDialogThatCannotOpenSaysError) {
     const std::string error = "message \"TerraCidadela\" \"Error!\" ok";
-    std::string before = read_all("terrav40.rec");
+    std::string before = read_file("terrav40.rec");
     drive();
     hl_fail_dialog(DLG_NAME);
     game_over_in_year(10);
     hl_fail_dialog(DLG_NAME, false);
     EXPECT_EQ(hl_events(), (std::vector<std::string>{error, "answer ok"}));
-    EXPECT_EQ(read_all("terrav40.rec"), before);
+    EXPECT_EQ(read_file("terrav40.rec"), before);
     EXPECT_EQ(ultimo, 7);
 
     drive();

@@ -23,12 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string read_all(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void write_file(const std::string& file, const std::string& bytes, mode_t mode = 0644) {
+// A file written with these bytes and this mode.
+void write_file_as(const std::string& file, const std::string& bytes, mode_t mode = 0644) {
     std::ofstream(file, std::ios::binary) << bytes;
     chmod(file.c_str(), mode);
 }
@@ -118,11 +114,11 @@ TEST(Leftovers, OnlyTheGamesOwnOldTemporaryFilesAreRemoved) {
         {".mine.cid", city, 0644, 9999, false},
     };
     for (const leftover& k : cases) {
-        write_file(k.name, k.bytes, k.mode);
+        write_file_as(k.name, k.bytes, k.mode);
         age(k.name, k.age);
     }
     // A link and a folder of that form are no leftovers, nor is what the link points to.
-    write_file("target.cid", city);
+    write_file_as("target.cid", city);
     age("target.cid", 500);
     fs::create_symlink("target.cid", ".link.cid.Ab12Cd");
     age(".link.cid.Ab12Cd", 500);
@@ -135,11 +131,11 @@ TEST(Leftovers, OnlyTheGamesOwnOldTemporaryFilesAreRemoved) {
     for (const leftover& k : cases) {
         EXPECT_EQ(fs::exists(fs::symlink_status(k.name)), !k.removed) << k.name;
         if (!k.removed) {
-            EXPECT_EQ(read_all(k.name), k.bytes) << k.name;
+            EXPECT_EQ(read_file(k.name), k.bytes) << k.name;
         }
     }
     EXPECT_TRUE(fs::is_symlink(".link.cid.Ab12Cd"));
-    EXPECT_EQ(read_all("target.cid"), city);
+    EXPECT_EQ(read_file("target.cid"), city);
     EXPECT_TRUE(fs::is_directory(".folder.cid.Ab12Cd"));
     EXPECT_EQ(limpa_temporarios(d.path()), 0) << "a second clean-up finds nothing";
 }
@@ -190,7 +186,7 @@ TEST(InPlace, AFolderThatRefusesNewFilesStillTakesASaveOverAWritableFile) {
         fs::create_directory(folder);
         for (const in_place& k : cases)
             if (k.exists) {
-                write_file(std::string(folder) + "/" + k.file, k.old_bytes, k.mode);
+                write_file_as(std::string(folder) + "/" + k.file, k.old_bytes, k.mode);
                 give(std::string(folder) + "/" + k.file);
             }
         give(folder);
@@ -204,7 +200,7 @@ TEST(InPlace, AFolderThatRefusesNewFilesStillTakesASaveOverAWritableFile) {
         EXPECT_EQ(r == 1, k.written) << k.what;
         EXPECT_EQ(fs::exists(file), k.exists) << k.what;
         if (k.exists) {
-            EXPECT_EQ(read_all(file), k.written ? k.new_bytes : k.old_bytes) << k.what;
+            EXPECT_EQ(read_file(file), k.written ? k.new_bytes : k.old_bytes) << k.what;
             EXPECT_EQ(inode_of(file), before) << k.what << ": the same file, written in place";
         }
     }
@@ -218,7 +214,7 @@ TEST(InPlace, AFolderThatRefusesNewFilesStillTakesASaveOverAWritableFile) {
     std::string file = "open/city.cid";
     ino_t before = inode_of(file);
     ASSERT_EQ(as_player([&] { return grava_arquivo_cidade(file, new_city); }), 1);
-    EXPECT_EQ(read_all(file), new_city);
+    EXPECT_EQ(read_file(file), new_city);
     EXPECT_NE(inode_of(file), before);
     chmod("locked", 0755);
 }
@@ -230,7 +226,7 @@ TEST(Links, ASaveThroughLinksWritesTheFinalTarget) {
     temp_dir d;
     std::string city = city_bytes();
     fs::create_directories("a/b");
-    write_file("a/b/real.cid", "old");
+    write_file_as("a/b/real.cid", "old");
     fs::create_symlink("b/real.cid", "a/rel.cid");          // relative to a/
     fs::create_symlink(d.path() + "/a/rel.cid", "abs.cid");  // absolute, to a link
     fs::create_symlink("abs.cid", "chain.cid");
@@ -256,12 +252,12 @@ TEST(Links, ASaveThroughLinksWritesTheFinalTarget) {
         {"into a missing folder", "nofolder.cid", false, false, nullptr},
     };
     for (const link_case& k : cases) {
-        write_file("a/b/real.cid", "old");
+        write_file_as("a/b/real.cid", "old");
         bool ok = k.records ? grava_recordes(k.link, lista_limpa()) : grava_arquivo_cidade(k.link, city);
         EXPECT_EQ(ok, k.written) << k.what;
         EXPECT_TRUE(fs::is_symlink(k.link)) << k.what << ": the link stays a link";
         if (k.target) {
-            EXPECT_EQ(read_all(k.target), city) << k.what;
+            EXPECT_EQ(read_file(k.target), city) << k.what;
         }
     }
     EXPECT_FALSE(fs::exists("a/b/made.rec"));
@@ -269,7 +265,7 @@ TEST(Links, ASaveThroughLinksWritesTheFinalTarget) {
     EXPECT_EQ(fs::read_symlink("loop1.cid"), "loop2.cid");
     EXPECT_EQ(fs::read_symlink("loop2.cid"), "loop1.cid");
     // The clean-up before a save looks in the final target's folder.
-    write_file("a/b/.real.cid.Ab12Cd", city);
+    write_file_as("a/b/.real.cid.Ab12Cd", city);
     age("a/b/.real.cid.Ab12Cd", 120);
     EXPECT_EQ(limpa_temporarios_de("chain.cid"), 1);
     EXPECT_EQ(limpa_temporarios_de("loop1.cid"), 0);

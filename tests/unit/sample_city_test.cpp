@@ -23,17 +23,6 @@ std::string installed_sample() {
     return s.str();
 }
 
-void write_file(const std::string& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
-std::string read_file(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // A start-up with these files in the directory (name, bytes).
 struct SampleCity : game_fixture {
     std::vector<std::pair<std::string, std::string>> files;
