@@ -39,6 +39,7 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/sound.h"
 #include "platform/window.h"
+#include "tests/gui/silent_wave.h"
 
 namespace {
 
@@ -800,24 +801,8 @@ TEST_F(QtBackend, PointerShapesFollowTheGameOverTheMapOnly) {
 TEST_F(QtBackend, SoundsPlayFromTheCurrentDirectoryAndMissingOnesAreRefused) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    // A tenth of a second of silence: 8 kHz, 8 bits, mono.
-    QByteArray wav;
-    auto u32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) wav.append(char((v >> (8 * i)) & 0xFF)); };
-    auto u16 = [&](quint16 v) { wav.append(char(v & 0xFF)); wav.append(char(v >> 8)); };
-    const quint32 samples = 800;
-    wav.append("RIFF");
-    u32(36 + samples);
-    wav.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(8000);
-    u32(8000);
-    u16(1);
-    u16(8);
-    wav.append("data");
-    u32(samples);
-    wav.append(QByteArray(int(samples), char(0x80)));
+    // A tenth of a second of silence.
+    const QByteArray wav = silent_wave(800);
     QFile f(dir.filePath("ding.wav"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(wav);

@@ -34,6 +34,7 @@
 #include "platform/sound.h"
 #include "platform/window.h"
 #include "shell/launcher.h"
+#include "tests/gui/silent_wave.h"
 
 namespace {
 
@@ -43,32 +44,6 @@ bool g_bare = false;
 pf_window g_bare_window = 0;
 
 pf_window main_window() { return g_bare ? g_bare_window : hmae; }
-
-// A mono 8-bit wave of `samples` samples at 8 kHz, all silence.
-QByteArray silence(quint32 samples) {
-    QByteArray wav;
-    auto u32 = [&](quint32 v) {
-        for (int i = 0; i < 4; ++i) wav.append(char((v >> (8 * i)) & 0xFF));
-    };
-    auto u16 = [&](quint16 v) {
-        wav.append(char(v & 0xFF));
-        wav.append(char(v >> 8));
-    };
-    wav.append("RIFF");
-    u32(36 + samples);
-    wav.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(8000);
-    u32(8000);
-    u16(1);
-    u16(8);
-    wav.append("data");
-    u32(samples);
-    wav.append(QByteArray(int(samples), char(0x80)));
-    return wav;
-}
 
 bool write_file(const char* name, const QByteArray& bytes) {
     QFile f(QString::fromLatin1(name));
@@ -126,7 +101,7 @@ private:
 
 // The driver's own sounds, in the game directory (current by now).
 bool write_sounds() {
-    if (write_file("short.wav", silence(160)) && write_file("broken.wav", QByteArray("RIFF, but no wave at all")))
+    if (write_file("short.wav", silent_wave(160)) && write_file("broken.wav", QByteArray("RIFF, but no wave at all")))
         return true;
     std::fprintf(stderr, "tc_exit_driver: cannot write the sounds\n");
     return false;
