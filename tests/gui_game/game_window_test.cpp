@@ -28,6 +28,7 @@
 #include "resources/ids.h"
 #include "shell/main_window.h"
 #include "view/keyboard_cursor.h"
+#include "tests/unit/lost_election_city.h"
 
 namespace fs = std::filesystem;
 
@@ -430,13 +431,7 @@ TEST_F(QtGame, ToolBarStandsAtItsOffsetFromTheRealClientArea) {
 // real windows stack over it (their native parent and transient parent are the budget's).
 TEST_F(QtGame, RecordsAfterALostElectionStackOverTheBudget) {
     command(CMD_CITY_10);
-    for (int x = 0; x < GRADE; ++x)
-        for (int y = 0; y < GRADE; ++y) matriz[x][y] = 100, pop[x][y] = 0;
-    estx = esty = -1;
-    populacao = pop_ant = 0;
-    ano = 3;
-    ano_mandato = 3;
-    nivel = 2;   // nobody lives here: 0% on Advanced
+    cidade_que_perde_a_eleicao();
     ultimo = 0;
     struct seen {
         int resource, owner_resource;

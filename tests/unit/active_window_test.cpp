@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include "game_fixture.h"
+#include "lost_election_city.h"
 #include "platform/dialog.h"
 #include "platform/headless/headless.h"
 #include "platform/window.h"
@@ -194,13 +195,7 @@ struct RecordsOwner : game_fixture {
 // closed the budget is the active window again, and the name entry and the list stack over
 // it. When all is closed the main window is active, as before the year.
 TEST_F(RecordsOwner, TheRecordsDialogsAreOwnedByTheWindowActiveAfterTheElection) {
-    for (int x = 0; x < GRADE; ++x)
-        for (int y = 0; y < GRADE; ++y) matriz[x][y] = 100, pop[x][y] = 0;
-    estx = esty = -1;
-    populacao = pop_ant = 0;
-    ano = 3;
-    ano_mandato = 3;
-    nivel = 2;   // nobody lives here: 0% on Advanced
+    cidade_que_perde_a_eleicao();
     ultimo = 0;
     pf_set_active(hmae);
     command(CMD_PASS_YEAR);

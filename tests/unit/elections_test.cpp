@@ -8,6 +8,7 @@
 #include <vector>
 #include "construction/tools.h"
 #include "game_fixture.h"
+#include "lost_election_city.h"
 #include "records/records_file.h"
 #include "resources/ids.h"
 #include "year/budget.h"
@@ -216,13 +217,7 @@ TEST_F(Elections, ALostElectionWithoutTheRecordsFileStillEndsTheGame) {
 // own closing, which then redraws and restarts as in any year.
 TEST_F(Elections, TheFourthBudgetHoldsTheElection) {
     TAMX = 10;
-    for (int x = 0; x < GRADE; ++x)
-        for (int y = 0; y < GRADE; ++y) matriz[x][y] = 100, pop[x][y] = 0;
-    estx = esty = -1;
-    populacao = pop_ant = 0;
-    ano = 3;
-    ano_mandato = 3;
-    nivel = 2;   // nobody lives here: 0% on Advanced
+    cidade_que_perde_a_eleicao();
     ultimo = 10;
     seen.clear();
     hl_clear_events();
