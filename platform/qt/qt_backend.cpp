@@ -4,6 +4,7 @@
 
 #include <clocale>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 
 #ifndef QT_NO_SESSIONMANAGER
@@ -28,6 +29,10 @@ qt_backend::qt_backend() {
     // is always where the keyboard really is.
     QObject::connect(qApp, &QApplication::focusChanged, &context_,
                      [this](QWidget*, QWidget* now) { note_focus(now); });
+    // What the game drew shows at the end of its turn; any of Qt's own loops (a menu held
+    // open) shows it as well before it sleeps.
+    if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance())
+        QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, &context_, [this] { turn_done(); });
 }
 
 // Everything goes while the application and its audio output still exist: the sounds

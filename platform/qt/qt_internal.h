@@ -173,8 +173,7 @@ private:
     QTimer wake_;
     bool quit_requested_ = false;
     bool closing_ = false;
-    bool due_ = false;            // some window has boxes to show
-    bool watching_loop_ = false;  // Qt's loops show them too before they sleep
+    bool due_ = false;   // some window has boxes to show
     std::map<pf_window, std::unique_ptr<native>> natives_;
     std::vector<QPointer<QMessageBox>> boxes_;
     std::map<QString, QSoundEffect*> sounds_;

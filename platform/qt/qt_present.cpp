@@ -3,7 +3,6 @@
 // from the framebuffer into the window's own pixels and sent to the window system once, with
 // no paint event in between. Where that cannot be done (a dialog with its controls, a window
 // hidden or scaled, pixels kept in a format of another kind) the boxes go to Qt's next paint.
-#include <QAbstractEventDispatcher>
 #include <QBackingStore>
 #include <QImage>
 #include <QPainter>
@@ -160,17 +159,7 @@ void qt_backend::present(pf_window w, const pf_rect& r) {
     QRect box(r.left, r.top, r.width(), r.height());
     if (box.isEmpty()) return;
     gather(n->due, box);
-    if (!due_) {
-        due_ = true;
-        // Any of Qt's own loops (a menu held open, a drag of the frame) shows them as well
-        // before it sleeps.
-        if (!watching_loop_) {
-            if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance()) {
-                QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, &context_, [this] { turn_done(); });
-                watching_loop_ = true;
-            }
-        }
-    }
+    due_ = true;
 }
 
 void qt_backend::painted(pf_window w) {
