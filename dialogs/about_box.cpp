@@ -43,11 +43,11 @@ void fecha(pf_window dlg, bool para_som) {
     pf_end_dialog(dlg, ID_OK);
 }
 
-// Both dialogs share everything but their size, the panel's place and the read-me button.
-bool procedimento(pf_window dlg, unsigned msg, uintptr_t word, int w, int h, int x, int y) {
+// Both dialogs share everything but their template, the panel's place and the read-me button.
+bool procedimento(pf_window dlg, unsigned msg, uintptr_t word, int x, int y) {
     switch (msg) {
     case PF_INITDIALOG:
-        centraliza(dlg, w, h);
+        centraliza(dlg);
         fim = PIC_FRAME_FIRST;
         pf_set_timer(dlg, TIMER_QUADROS, PERIODO_QUADROS);
         return true;
@@ -69,7 +69,7 @@ bool procedimento(pf_window dlg, unsigned msg, uintptr_t word, int w, int h, int
 }  // namespace
 
 bool PROCDLGSOBRE(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
-    return procedimento(dlg, msg, word, 586, 452, 8, 34);
+    return procedimento(dlg, msg, word, 8, 34);
 }
 
 bool PROCDLGIMPINFO(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
@@ -79,7 +79,7 @@ bool PROCDLGIMPINFO(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
         g_leiame = true;
         return true;
     }
-    return procedimento(dlg, msg, word, 592, 446, 14, 14);
+    return procedimento(dlg, msg, word, 14, 14);
 }
 
 void mostra_sobre() {

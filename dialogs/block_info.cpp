@@ -15,11 +15,9 @@
 #include "resources/ids.h"
 #include "view/map_view.h"
 #include "view/messages.h"
+#include "year/services.h"
 
 namespace {
-
-// The size the dialog is centred for (its client area).
-constexpr int kLarguraCentro = 514, kAlturaCentro = 362;
 
 struct informacao {
     std::string linha[4];        // the dialog's four lines, top to bottom
@@ -43,37 +41,34 @@ std::string anos_de_uso(int vida, int total) {
 // count of 0 (only a city file whose counters disagree with its grid brings it) counts as 1.
 double pelo_menos_um(int contador) { return double(std::max(contador, 1)); }
 
-// The services that serve the inhabitants: the capacity of all of them, what the lines say
-// and the building's sound.
+// What the lines of a service building say, and its sound.
 struct servico {
     tile_code codigo;
-    bool mais_um;              // the capacity counts one building more than the counter holds
-    double por_edificio;       // inhabitants one building serves
     const char* estatisticas;
     const char* despesas;
     const char* som;
 };
 
 const servico servicos[] = {
-    {TILE_PUBLIC_SCHOOL, false, 400.0, "Statistics for public schooling system",
+    {TILE_PUBLIC_SCHOOL, "Statistics for public schooling system",
      "Expenses with then pay roll: D$30.00/school", "escola.wav"},
-    {TILE_PUBLIC_PARK, false, 450.0, "Statistics for all the public parks",
+    {TILE_PUBLIC_PARK, "Statistics for all the public parks",
      "Expenses with the maintenance: D$4.00 per park", "praca.wav"},
-    {TILE_POLICE_DEPARTMENT, true, 750.0, "Statistics for all the police departments",
+    {TILE_POLICE_DEPARTMENT, "Statistics for all the police departments",
      "Expenses with the pay roll: D$60.00 per police department", "policia.wav"},
-    {TILE_PUBLIC_HOSPITAL, true, 1000.0, "Statistics for all the public hospitals",
+    {TILE_PUBLIC_HOSPITAL, "Statistics for all the public hospitals",
      "Expenses with the pay roll: D$100.00 per hospital", "hospital.wav"},
-    {TILE_NURSERY, true, 600.0, "Statistics for all the nurseries",
+    {TILE_NURSERY, "Statistics for all the nurseries",
      "Expenses with the pay roll: D$15.00 per nursery", "praca.wav"},
-    {TILE_BUS_DEPOT, true, 700.0, "Statistics for all the bus depots",
+    {TILE_BUS_DEPOT, "Statistics for all the bus depots",
      "Expenses with the pay roll: D$15.00 per Bus Depot", "bus.wav"},
 };
 
 // The three lines and the sound of a service block.
 void descreve_servico(const servico& s, informacao* i) {
-    const int contador = *tile_counter(s.codigo);
-    const double edificios = s.mais_um ? double(contador + 1) : pelo_menos_um(contador);
-    i->linha[1] = ocupacao(double(populacao), edificios * s.por_edificio);
+    // The capacity of all the buildings of the kind.
+    const servico_publico& p = *servico_de(s.codigo);
+    i->linha[1] = ocupacao(double(populacao), pelo_menos_um(int(edificios_contados(p))) * p.por_edificio);
     i->linha[2] = s.estatisticas;
     i->linha[3] = s.despesas;
     i->som = s.som;
@@ -108,7 +103,7 @@ informacao descreve(int x, int y) {
         i.linha[3] = impostos(unidades * taxa);
         break;
     case TILE_WATER_PUMP:
-        i.linha[1] = ocupacao(double(conta_blocos(TILE_BUILT)), pelo_menos_um(bombas) * 20.0);
+        i.linha[1] = ocupacao(double(conta_blocos(TILE_BUILT)), pelo_menos_um(bombas) * BLOCOS_POR_BOMBA);
         i.linha[2] = "Statistics for all the water pumps";
         i.som = "agua.wav";
         break;
@@ -166,7 +161,7 @@ void pinta(pf_window dlg) {
 bool PROCDLGINFO(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
     switch (msg) {
     case PF_INITDIALOG: {
-        centraliza_area(dlg, kLarguraCentro, kAlturaCentro);
+        centraliza_cliente(dlg);
         informacao i = descreve(blocox, blocoy);
         const int linhas[4] = {ID_INFO_LINE_1, ID_INFO_LINE_2, ID_INFO_LINE_3, ID_INFO_LINE_4};
         for (int k = 0; k < 4; ++k) pf_set_item_text(dlg, linhas[k], i.linha[k]);

@@ -39,6 +39,7 @@ uint8_t gravar, counter;
 char arquivos[100][100];
 std::string szDirec;
 int ultimo;
+uint8_t em_jogo;
 int16_t fim;
 pf_rect retang;
 
@@ -88,6 +89,7 @@ void city_state_reset() {
     std::memset(arquivos, 0, sizeof arquivos);
     szDirec.clear();
     ultimo = 0;
+    em_jogo = 0;
     fim = 0;
     retang = pf_rect{};
     hmae = 0;

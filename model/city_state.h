@@ -69,6 +69,7 @@ extern uint8_t counter;                  // file names kept in arquivos (at most
 extern char arquivos[100][100];          // file names remembered by the city file dialog (whole names)
 extern std::string szDirec;              // working directory at start-up (any length)
 extern int ultimo;                       // governed years of the tenth top-ten entry
+extern uint8_t em_jogo;                  // 1 from a new or loaded city's arrival until its game is lost
 extern int16_t fim;                      // game-over flag, or animation frame of the about box
 extern pf_rect retang;                   // the cell repainted after an accepted click
 

@@ -60,12 +60,6 @@ std::string arquivo_autosave(int geracao) {
     return pasta + "/autosave." + std::to_string(geracao) + ".cid";
 }
 
-bool cidade_em_jogo() {
-    if (!hmae || !pf_is_window(hmae)) return false;
-    pf_menu m = pf_get_menu(hmae);
-    return m && pf_menu_item_exists(m, CMD_SAVE) && !(pf_menu_item_state(m, CMD_SAVE) & PF_ITEM_GRAYED);
-}
-
 bool grava_autosave() {
     if (!g_ligado || !cidade_em_jogo()) return false;
     std::string pasta = pasta_autosave();

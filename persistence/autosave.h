@@ -3,6 +3,7 @@
 // generations; `--continue` loads the newest readable one back at start-up.
 #pragma once
 #include <string>
+#include "persistence/city_arrival.h"   // cidade_em_jogo(): only a city in play is written
 
 // Off until turned on: the desktop game turns it on, a batch script with "autosave on".
 void autosave_liga(bool ligado);
@@ -14,9 +15,6 @@ std::string pasta_autosave();
 // The generations, newest first: autosave.cid, autosave.1.cid, autosave.2.cid in the folder.
 std::string arquivo_autosave(int geracao);
 
-// True while a city is being played: a new or loaded one, not the sample on show, not after
-// a lost election (the player could save it now).
-bool cidade_em_jogo();
 
 // Writes the city being played as the newest generation, through the same safe rewrite as
 // a save; the older generations move down one only once the new file is complete. Silent:

@@ -15,7 +15,7 @@
 
 namespace {
 
-// The menu items a city in play needs, in the order they are enabled.
+// The menu items a city in play needs.
 const int itens_da_cidade[] = {
     CMD_ROAD, CMD_SAVE, CMD_OBJECTIVES, CMD_PAVING, CMD_PASS_YEAR, CMD_ASPHALT, CMD_RESIDENTIAL,
     CMD_COMMERCIAL, CMD_PUMP, CMD_SCHOOL, CMD_PARK, CMD_CITY_HALL, CMD_NURSERY, CMD_PORT, CMD_BUS,
@@ -35,21 +35,25 @@ void mostra_vista(chegada modo) {
     ajusta_blocos();
 }
 
-void habilita_menus() {
+}  // namespace
+
+void comandos_da_cidade(bool em) {
+    em_jogo = em ? 1 : 0;
     pf_menu m = pf_get_menu(hmae);
-    for (int id : itens_da_cidade) pf_enable_menu_item(m, id, PF_ITEM_ENABLED);
-    pf_enable_menu_item(m, CMD_SCROLL_BAR, PF_ITEM_GRAYED);
+    for (int id : itens_da_cidade) pf_enable_menu_item(m, id, em ? PF_ITEM_ENABLED : PF_ITEM_GRAYED);
+    if (em) pf_enable_menu_item(m, CMD_SCROLL_BAR, PF_ITEM_GRAYED);
+    else pf_enable_menu_item(m, CMD_TOOLS_BAR, PF_ITEM_GRAYED);
     pf_draw_menu_bar(hmae);
 }
 
-}  // namespace
+bool cidade_em_jogo() { return em_jogo != 0 && hmae && pf_is_window(hmae); }
 
 void cidade_chegou(chegada modo) {
     cursor_esquece();   // the keyboard cursor starts again with the next arrow key
     mostra_vista(modo);
     if (modo == chegada::nova) status_zero();
     else atualiza_status();
-    if (modo != chegada::exemplo) habilita_menus();
+    if (modo != chegada::exemplo) comandos_da_cidade(true);
     blocox = -1;
     redesenha_mapa();
 

@@ -13,3 +13,11 @@ enum class chegada {
 // the status line, the menus of a city in play, the whole map redrawn, the ship at its start,
 // the walk and the traffic (a new city has no roads to walk), and the tool bar.
 void cidade_chegou(chegada modo);
+
+// The commands of a city in play (the tools, save, objectives, pass the year, ...): enabled
+// with "Scroll Bar" grayed when a city arrives, grayed with "Tools Bar" when its game is lost.
+// From then on the city is in play, or no longer.
+void comandos_da_cidade(bool em_jogo);
+// True while a city is being played: a new or loaded one, not the sample on show, not after
+// a lost election (the player could save it now).
+bool cidade_em_jogo();

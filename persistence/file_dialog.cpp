@@ -151,7 +151,7 @@ void ok(pf_window dlg) {
 }
 
 void abre(pf_window dlg) {
-    centraliza_area(dlg, 385, 237);
+    centraliza(dlg);
     g_padrao = kPadraoInicial;
     pf_set_window_text(dlg, gravar != 0 ? "Save City" : "Load City");
     volta_ao_diretorio_inicial();

@@ -30,7 +30,7 @@ pf_window make_dialog(int resource, pf_window owner, pf_dialog_proc proc, bool m
     pf_backend* b = pf_backend_now();
     if (it == g_templates.end() || !b || !b->dialog_can_open(resource)) return 0;
     const pf_dialog_template& t = *it->second;
-    int cw = pf_du_x(t.w), ch = pf_du_y(t.h);
+    const pf_rect client = pf_dialog_client_size(t), outer = pf_dialog_outer_size(t);
     pf_win* w = pf_alloc_window();
     pf_window h = w->handle;
     w->class_name = "#dialog";
@@ -42,7 +42,7 @@ pf_window make_dialog(int resource, pf_window owner, pf_dialog_proc proc, bool m
     w->modal = modal;
     w->resource = resource;
     w->dlg_proc = proc;
-    pf_set_client_size(w, cw, ch);
+    pf_set_client_size(w, client.width(), client.height());
     for (const pf_control_template& ct : t.controls) {
         pf_control c;
         c.t = ct;
@@ -52,8 +52,8 @@ pf_window make_dialog(int resource, pf_window owner, pf_dialog_proc proc, bool m
     // Placed by the template (modeless, from the owner's client area) or centred (modal).
     int x, y;
     if (modal) {
-        x = (pf_screen_width() - (cw + 6)) / 2;
-        y = (pf_screen_height() - (ch + 28)) / 2;
+        x = (pf_screen_width() - outer.width()) / 2;
+        y = (pf_screen_height() - outer.height()) / 2;
     } else {
         pf_rect o = pf_window_rect(owner);
         int odx = 0, ody = 0;
@@ -61,7 +61,7 @@ pf_window make_dialog(int resource, pf_window owner, pf_dialog_proc proc, bool m
         x = o.left + odx / 2 + pf_du_x(t.x);
         y = o.top + (ody - odx / 2) + pf_du_y(t.y);
     }
-    w->outer = pf_rect{x, y, x + cw + 6, y + ch + 28};
+    w->outer = pf_rect{x, y, x + outer.width(), y + outer.height()};
     b->window_created(h);
     return h;
 }

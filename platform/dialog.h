@@ -42,6 +42,15 @@ struct pf_dialog_template {
     std::vector<pf_control_template> controls;
 };
 
+// A dialog's frame (borders and caption) around its client area, in pixels.
+enum { PF_DIALOG_FRAME_W = 6, PF_DIALOG_FRAME_H = 28 };
+// The size in pixels of a dialog made from template t: its client area, and the whole
+// window with the frame. Both at (0, 0).
+inline pf_rect pf_dialog_client_size(const pf_dialog_template& t) { return pf_rect{0, 0, pf_du_x(t.w), pf_du_y(t.h)}; }
+inline pf_rect pf_dialog_outer_size(const pf_dialog_template& t) {
+    return pf_rect{0, 0, pf_du_x(t.w) + PF_DIALOG_FRAME_W, pf_du_y(t.h) + PF_DIALOG_FRAME_H};
+}
+
 typedef bool (*pf_dialog_proc)(pf_window dlg, unsigned msg, uintptr_t word, intptr_t lng);
 
 void pf_register_dialog(int resource, const pf_dialog_template* t);

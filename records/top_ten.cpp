@@ -79,7 +79,7 @@ void recorde_fim_de_jogo() {
 bool PROCDLGRECORDES(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
     switch (msg) {
     case PF_INITDIALOG:
-        centraliza(dlg, 310, 306);
+        centraliza(dlg);
         if (const char* t = titulo(TAMX)) pf_set_window_text(dlg, t);
         for (int i = 0; i < 10; ++i) {
             pf_set_item_text(dlg, ID_TOP_FIRST_NAME + i, g_lista.e[i].nome);
@@ -106,7 +106,7 @@ bool PROCDLGRECORDES(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
 bool PROCDLGENTRA_NOME(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
     switch (msg) {
     case PF_INITDIALOG:
-        centraliza(dlg, 290, 210);
+        centraliza(dlg);
         pf_set_focus_item(dlg, ID_NAME_TEXT);
         return true;
     case PF_COMMAND:

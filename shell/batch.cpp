@@ -19,6 +19,7 @@
 #include "platform/window.h"
 #include "resources/ids.h"
 #include "shell/main_window.h"
+#include "view/view_geometry.h"
 
 namespace {
 
@@ -188,18 +189,6 @@ struct batch_run {
         fail("list " + std::to_string(id) + " has no item " + hl_quote(item));
     }
 
-    // Grid block (x, y) to the client pixel at its centre; false when it is not in view.
-    static bool block_centre(int x, int y, int* px, int* py) {
-        int per_side = pos_scroll == -1 ? TAMX : 20;
-        int ox = (pos_scroll == 2 || pos_scroll == 4) ? 20 : 0;
-        int oy = (pos_scroll == 3 || pos_scroll == 4) ? 20 : 0;
-        int u = x - ox, v = y - oy;
-        if (u < 0 || v < 0 || u >= per_side || v >= per_side || x >= TAMX || y >= TAMX) return false;
-        *px = u * cxBloco + cxBloco / 2;
-        *py = v * cyBloco + cyBloco / 2;
-        return true;
-    }
-
     void execute(const std::string& l) {
         std::vector<std::string> w = words(l);
         const std::string& c = w[0];
@@ -247,7 +236,7 @@ struct batch_run {
             need(w, 3);
             no_modal(c);
             int x = number(w[1]), y = number(w[2]), px, py;
-            if (!block_centre(x, y, &px, &py)) {
+            if (!centro_do_bloco(x, y, &px, &py)) {
                 print("offscreen " + std::to_string(x) + " " + std::to_string(y));
                 return;
             }

@@ -9,22 +9,22 @@
 #include "platform/draw.h"
 #include "platform/window.h"
 #include "view/map_view.h"
+#include "view/view_geometry.h"
 
 namespace {
 
-enum { JANELA = 20, INTERVALO_CARROS = 6 };
+enum { INTERVALO_CARROS = 6 };
 
-// The animated blocks: 20 by 20 from this corner.
+// The animated blocks: those in view, at most a quarter's side from the view's corner.
 struct janela_anim {
-    int coluna, linha;
+    vista_mapa vm;
     bool contem(int x, int y) const {
-        return x >= coluna && x < coluna + JANELA && y >= linha && y < linha + JANELA && na_cidade(x, y);
+        int lado = vm.lado < LADO_QUARTO ? vm.lado : LADO_QUARTO;
+        return x >= vm.coluna && x < vm.coluna + lado && y >= vm.linha && y < vm.linha + lado && na_cidade(x, y);
     }
 };
 
-janela_anim janela_atual() {
-    return janela_anim{(pos_scroll == 2 || pos_scroll == 4) ? 20 : 0, (pos_scroll == 3 || pos_scroll == 4) ? 20 : 0};
-}
+janela_anim janela_atual() { return janela_anim{vista_atual()}; }
 
 struct contextos {
     pf_dc dc = 0, mem = 0;
@@ -45,9 +45,8 @@ void desenha_no_bloco(const contextos& c, const janela_anim& j, pf_picture p, in
     const pf_image* img = pf_picture_image(p);
     if (!img) return;
     pf_select_picture(c.mem, p);
-    int u = x - j.coluna, v = y - j.linha;
-    pf_stretch_copy(c.dc, u * cxBloco + 2, v * cyBloco + 2, cxBloco - 2, cyBloco - 2, c.mem, 0, 0, img->w, img->h,
-                    op);
+    pf_rect a = area_do_tile(x - j.vm.coluna, y - j.vm.linha);
+    pf_stretch_copy(c.dc, a.left, a.top, a.width(), a.height(), c.mem, 0, 0, img->w, img->h, op);
 }
 
 // Redraws block (x, y) from the grid; the tick's own contexts are closed meanwhile.

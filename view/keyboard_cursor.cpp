@@ -6,6 +6,7 @@
 #include "platform/window.h"
 #include "view/map_view.h"
 #include "view/scroll_window.h"
+#include "view/view_geometry.h"
 
 namespace {
 
@@ -43,9 +44,10 @@ void cursor_bloco(int* x, int* y) {
 
 void cursor_desenha() {
     int u, v;
-    if (!g_visivel || blocox == -2 || !hmae || cxBloco <= 2 || cyBloco <= 2 || !na_vista(&u, &v)) return;
+    if (!g_visivel || blocox == -2 || !hmae || area_do_tile(0, 0).empty() || !na_vista(&u, &v)) return;
     // Inside the tile's area, which the block's redraw paints again whole.
-    const int l = u * cxBloco + 2, t = v * cyBloco + 2, r = (u + 1) * cxBloco, b = (v + 1) * cyBloco;
+    const pf_rect a = area_do_tile(u, v);
+    const int l = a.left, t = a.top, r = a.right, b = a.bottom;
     const int w = LARGURA_CURSOR;
     pf_dc dc = pf_get_dc(hmae);
     pf_fill_rect(dc, pf_rect{l, t, r, std::min(t + w, b)}, COR_CURSOR);
@@ -98,9 +100,5 @@ void cursor_move(int dx, int dy) {
 bool cursor_ponto(int* px, int* py) {
     if (!g_visivel || cxBloco <= 0 || cyBloco <= 0) return false;
     traz_quarto();
-    int u, v;
-    if (!na_vista(&u, &v)) return false;
-    *px = u * cxBloco + cxBloco / 2;
-    *py = v * cyBloco + cyBloco / 2;
-    return true;
+    return centro_do_bloco(g_x, g_y, px, py);
 }

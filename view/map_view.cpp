@@ -27,14 +27,20 @@ void copia_figura(pf_dc dc, pf_dc mem, pf_picture p, int x, int y, int w, int h,
     pf_stretch_copy(dc, x, y, w, h, mem, 0, 0, img->w, img->h, op);
 }
 
+// Copies picture p, whole, over the tile's area of the cell at view column u, row v.
+void copia_no_tile(pf_dc dc, pf_dc mem, pf_picture p, int u, int v, int op) {
+    pf_rect a = area_do_tile(u, v);
+    copia_figura(dc, mem, p, a.left, a.top, a.width(), a.height(), op);
+}
+
 // The tile of grid block (x, y) into its cell at view column u, row v; false when nothing
 // was drawn there.
 bool desenha_tile(pf_dc dc, pf_dc mem, int x, int y, int u, int v) {
     pf_picture p = retbmp(codigo_da_figura(x, y));
     // A code without a picture leaves the cell as the erase left it.
     if (!p) return false;
-    bool desenhou = pf_picture_image(p) && cxBloco > 2 && cyBloco > 2;
-    copia_figura(dc, mem, p, u * cxBloco + 2, v * cyBloco + 2, cxBloco - 2, cyBloco - 2, PF_OP_COPY);
+    bool desenhou = pf_picture_image(p) && !area_do_tile(u, v).empty();
+    copia_no_tile(dc, mem, p, u, v, PF_OP_COPY);
     guarda_obj(p);
     return desenhou;
 }
@@ -49,8 +55,8 @@ void apaga(pf_dc dc, const pf_rect& r, const pf_rect& apagar, pf_color fundo) {
 // A whole redraw erases only what its tiles will not cover: the grid lines with the white
 // pixel beside them and the strips at the right and bottom edges.
 void apaga_fora_dos_tiles(pf_dc dc, const vista_mapa& vm, const pf_rect& apagar, pf_color fundo) {
-    int cx = cxBloco, cy = cyBloco, n = vm.lado;
-    if (cx <= 2 || cy <= 2) {
+    const int cx = cxBloco, cy = cyBloco, n = vm.lado, m = MARGEM_TILE;
+    if (area_do_tile(0, 0).empty()) {
         apaga(dc, apagar, apagar, fundo);
         return;
     }
@@ -58,11 +64,11 @@ void apaga_fora_dos_tiles(pf_dc dc, const vista_mapa& vm, const pf_rect& apagar,
     for (int v = 0; v < n; ++v) {
         int t = v * cy;
         if (t >= baixo) break;
-        apaga(dc, pf_rect{0, t, direita, t + 2}, apagar, fundo);
+        apaga(dc, pf_rect{0, t, direita, t + m}, apagar, fundo);
         if (t + cy <= apagar.top) continue;
         for (int u = 0; u < n && u * cx < direita; ++u)
-            apaga(dc, pf_rect{u * cx, t + 2, u * cx + 2, t + cy}, apagar, fundo);
-        apaga(dc, pf_rect{n * cx, t + 2, direita, t + cy}, apagar, fundo);
+            apaga(dc, pf_rect{u * cx, t + m, u * cx + m, t + cy}, apagar, fundo);
+        apaga(dc, pf_rect{n * cx, t + m, direita, t + cy}, apagar, fundo);
     }
     apaga(dc, pf_rect{0, n * cy, direita, baixo}, apagar, fundo);
 }
@@ -88,9 +94,7 @@ void desenha_tudo(pf_dc dc, pf_dc mem, const vista_mapa& vm) {
             bool coberto = na_cidade(x, y) && desenha_tile(dc, mem, x, y, u, v);
             // A cell left without a tile shows the background, as the erase would have left it
             // (the grid lines never enter a tile's area).
-            if (!coberto && apagamos)
-                apaga(dc, pf_rect{u * cxBloco + 2, v * cyBloco + 2, (u + 1) * cxBloco, (v + 1) * cyBloco}, apagar,
-                      fundo);
+            if (!coberto && apagamos) apaga(dc, area_do_tile(u, v), apagar, fundo);
         }
     pf_set_pointer(pf_system_pointer(PF_POINTER_ARROW));
 }
@@ -105,9 +109,7 @@ void desenha_shopping(pf_dc dc, pf_dc mem, const vista_mapa& vm) {
     if (na_cidade(blocox, blocoy)) {
         pf_picture p = retbmp(codigo_da_figura(blocox, blocoy));
         if (p) {
-            for (int k = 0; k < 3; ++k)
-                copia_figura(dc, mem, p, (u + k) * cxBloco + 2, v * cyBloco + 2, cxBloco - 2, cyBloco - 2,
-                             PF_OP_COPY);
+            for (int k = 0; k < 3; ++k) copia_no_tile(dc, mem, p, u + k, v, PF_OP_COPY);
             guarda_obj(p);
         }
     }
@@ -119,8 +121,9 @@ void desenha_entrada(pf_dc dc, pf_dc mem, const vista_mapa& vm) {
     pf_picture p = pf_load_picture(estx == 0 ? PIC_ARROW_EAST : PIC_ARROW_SOUTH);
     if (!p) return;
     int u = estx - vm.coluna, v = esty - vm.linha;
-    int w = int((cxBloco - 2) * 0.31), h = int((cyBloco - 2) * 0.64);
-    copia_figura(dc, mem, p, u * cxBloco + 2, v * cyBloco + 2, w, h, PF_OP_AND);
+    pf_rect a = area_do_tile(u, v);
+    int w = int(a.width() * 0.31), h = int(a.height() * 0.64);
+    copia_figura(dc, mem, p, a.left, a.top, w, h, PF_OP_AND);
     guarda_obj(p);
 }
 
@@ -151,19 +154,9 @@ int codigo_da_figura(int x, int y) {
     return n < 6 ? TILE_BUILDING_LOW_PICTURE : n <= 8 ? TILE_BUILDING_MIDDLE_PICTURE : TILE_BUILDING_TALL_PICTURE;
 }
 
-vista_mapa vista_atual() {
-    switch (pos_scroll) {
-    case 1: return vista_mapa{20, 0, 0};
-    case 2: return vista_mapa{20, 20, 0};
-    case 3: return vista_mapa{20, 0, 20};
-    case 4: return vista_mapa{20, 20, 20};
-    default: return vista_mapa{lado_cidade(), 0, 0};
-    }
-}
-
 void ajusta_blocos_para(int largura, int altura) {
-    // The whole city, or a quarter of 20 by 20 blocks of a 40x40 one.
-    int divisor = pos_scroll == -1 ? lado_cidade() : 20;
+    // The whole city, or a quarter of a 40x40 one.
+    int divisor = vista_atual().lado;
     if (divisor <= 0) divisor = 1;
     cxBloco = int16_t(largura / divisor);
     cyBloco = int16_t(altura / divisor);

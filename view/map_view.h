@@ -1,6 +1,7 @@
 // Drawing the map: tile pictures, grid lines, entrance arrow and red mark; redraw requests.
 #pragma once
 #include "platform/types.h"
+#include "view/view_geometry.h"
 
 // A newly loaded picture for a tile code (the caller releases it); 0 for codes without one.
 pf_picture retbmp(int code);
@@ -14,11 +15,6 @@ pf_rect retangulo_bloco(int x, int y);
 // The grid block under client pixel (px, py); false when it lies outside the city.
 bool bloco_no_ponto(int px, int py, int* x, int* y);
 
-// What the map shows: blocks per side and the grid block drawn at the top-left corner.
-struct vista_mapa {
-    int lado, coluna, linha;
-};
-vista_mapa vista_atual();
 // The tile code whose picture a block shows (a residential building by its floors).
 int codigo_da_figura(int x, int y);
 // cxBloco and cyBloco from the main window's client area and the current view.

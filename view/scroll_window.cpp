@@ -68,8 +68,6 @@ intptr_t PROCJANFILHA(pf_window w, unsigned msg, uintptr_t word, intptr_t lng) {
     }
 }
 
-int quarto_do_bloco(int x, int y) { return 1 + (x >= 20 ? 1 : 0) + (y >= 20 ? 2 : 0); }
-
 void escolhe_quarto(int q) {
     pos_scroll = int16_t(q);
     if (hScroll) {

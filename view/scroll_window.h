@@ -17,5 +17,3 @@ int quarto_no_ponto(int px, int py);
 // Shows quarter q (1 to 4) of a 40x40 city as a click on its square does: the scroll window's
 // picture (when it is open), then the whole map redrawn with the traffic stopped meanwhile.
 void escolhe_quarto(int q);
-// The quarter that holds grid block (x, y) of a 40x40 city.
-int quarto_do_bloco(int x, int y);

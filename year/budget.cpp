@@ -95,7 +95,7 @@ contas_do_ano fecha_ano() {
 bool PROCDLGORCAMENTO(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
     switch (msg) {
     case PF_INITDIALOG: {
-        centraliza(dlg, 370, 268);
+        centraliza(dlg);
         para_trafego();
         const contas_do_ano c = fecha_ano();
         pf_set_item_text(dlg, ID_BUDGET_CASH_BEFORE, valor(c.antes));

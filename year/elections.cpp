@@ -4,7 +4,7 @@
 #include "construction/tools.h"
 #include "model/city_state.h"
 #include "platform/dialog.h"
-#include "platform/menu.h"
+#include "persistence/city_arrival.h"
 #include "platform/window.h"
 #include "records/top_ten.h"
 #include "resources/ids.h"
@@ -12,16 +12,6 @@
 #include "year/budget.h"
 
 namespace {
-
-// What a lost game can no longer do: build, open the tool bar, save, look at the objectives,
-// pass a year.
-const int kComandosDoJogo[] = {
-    CMD_ROAD, CMD_TOOLS_BAR, CMD_SAVE, CMD_OBJECTIVES, CMD_PAVING, CMD_PASS_YEAR, CMD_ASPHALT,
-    CMD_RESIDENTIAL, CMD_COMMERCIAL, CMD_PUMP, CMD_SCHOOL, CMD_PARK, CMD_POLICE, CMD_NURSERY,
-    CMD_PORT, CMD_BUS, CMD_CITY_HALL, CMD_HOSPITAL, CMD_POWER, CMD_REMOVE_PAVING, CMD_PUT_PAVING,
-    CMD_DEMOLISH,
-};
-
 
 // The growth of the mandate, shown whatever the outcome.
 void linhas_do_mandato(pf_window dlg) {
@@ -35,7 +25,7 @@ void linhas_do_mandato(pf_window dlg) {
 }
 
 void resultado(pf_window dlg) {
-    centraliza(dlg, 560, 448);
+    centraliza(dlg);
     ano_mandato = 0;
     fim = 0;
     if (popularidade >= 50.0f) {
@@ -92,15 +82,15 @@ void fim_de_jogo() {
     recorde_fim_de_jogo();
     // The game is over even when a records dialog could not be shown: it has said so itself.
     construtor = 0;
-    pf_menu m = pf_get_menu(hmae);
-    for (int id : kComandosDoJogo) pf_enable_menu_item(m, id, PF_ITEM_GRAYED);
-    pf_draw_menu_bar(hmae);
+    // A lost game can no longer build, open the tool bar, save, look at the objectives or
+    // pass a year.
+    comandos_da_cidade(false);
 }
 
 bool PROCDLGANTERIOR(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
     switch (msg) {
     case PF_INITDIALOG:
-        centraliza(dlg, 244, 176);
+        centraliza(dlg);
         pf_set_item_text(dlg, ID_OBJECTIVE_POPULATION, texto_formatado("%d", int(pop_ant)));
         pf_set_item_text(dlg, ID_OBJECTIVE_CASH, texto_formatado("D$%.2f", double(dinheiro_ant)));
         return true;

@@ -11,6 +11,7 @@
 #include "view/map_view.h"
 #include "view/messages.h"
 #include "year/budget.h"
+#include "year/services.h"
 
 namespace {
 
@@ -45,50 +46,44 @@ void marca(int x, int y) {
     redesenha_mapa();
 }
 
-// A service the population needs. Soft ones ask and may be passed, setting their shortage flag.
+// What the population needs, in the order the year's end asks. Soft needs ask and may be
+// passed, setting their shortage flag; the City Hall is the one hard need.
 struct servico {
+    tile_code codigo;
     int tool;
     const char* texto;
     uint8_t* falta;   // nullptr: a hard requirement
 };
 
-// Does this row of the services fail for the current population?
-bool falta_servico(int linha) {
-    const long p = populacao;
-    switch (linha) {
-    case 0: return p > 50 && long(pracas) * 450 < p;
-    case 1: return p > 250 && long(escolas) * 400 < p;
-    case 2: return p >= 500 && prefeitura == 0;
-    case 3: return (long(creches) + 1) * 600 < p;
-    case 4: return (long(buses) + 1) * 700 < p;
-    case 5: return (long(policias) + 1) * 750 < p;
-    default: return (long(hospitais) + 1) * 1000 < p;
-    }
+// Does this need fail for the current population?
+bool falta_servico(const servico& s) {
+    if (s.codigo == TILE_CITY_HALL) return populacao >= 500 && prefeitura == 0;
+    return falta_servico(*servico_de(s.codigo));
 }
 
-const servico servicos[7] = {
-    {CMD_PARK,
+const servico servicos[] = {
+    {TILE_PUBLIC_PARK, CMD_PARK,
      "Build a park before passing the year.\nA park is necessary for each 450 inhabitants.\n"
      "Would you really like to pass the year?",
      &falta_praca},
-    {CMD_SCHOOL,
+    {TILE_PUBLIC_SCHOOL, CMD_SCHOOL,
      "You'd need to build a school before passing the year.\nA school is necessary for each 400 "
      "inhabitants.\nWould you really like to pass the year?",
      &falta_escola},
-    {CMD_CITY_HALL, kPrefeitura, nullptr},
-    {CMD_NURSERY,
+    {TILE_CITY_HALL, CMD_CITY_HALL, kPrefeitura, nullptr},
+    {TILE_NURSERY, CMD_NURSERY,
      "You'd need to build a nursery before passing the year.\nA nursery is necessary each 600 "
      "inhabitants.\nWould you really like to pass the year?",
      &falta_creche},
-    {CMD_BUS,
+    {TILE_BUS_DEPOT, CMD_BUS,
      "You'd need to build a bus depot before passing the year.\nA bus depot is necessary each 700 "
      "inhabitants.\nWould you really like to pass the year?",
      &falta_bus},
-    {CMD_POLICE,
+    {TILE_POLICE_DEPARTMENT, CMD_POLICE,
      "You'd need to build a police department before passing the year.\nA police department is "
      "necessary each 750 inhabitants.\nWould you really like to pass the year?",
      &falta_policia},
-    {CMD_HOSPITAL,
+    {TILE_PUBLIC_HOSPITAL, CMD_HOSPITAL,
      "You'd need to build a hospital before passing the year.\nA hospital is necessary each 1000 "
      "inhabitants.\nWould you really like to pass the year?",
      &falta_hospital},
@@ -134,16 +129,15 @@ bool requisitos_do_ano() {
         return false;
     }
 
-    if (long(bombas) * 20 < construidos) {
+    if (long(bombas) * BLOCOS_POR_BOMBA < construidos) {
         aviso(hmae, kBomba);
         escolhe_ferramenta(CMD_PUMP);
         bomba_nova = 1;
         return false;
     }
 
-    for (int i = 0; i < 7; ++i) {
-        if (!falta_servico(i)) continue;
-        const servico& s = servicos[i];
+    for (const servico& s : servicos) {
+        if (!falta_servico(s)) continue;
         if (!s.falta) {
             aviso(hmae, s.texto);
             escolhe_ferramenta(s.tool);

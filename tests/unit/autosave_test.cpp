@@ -202,7 +202,8 @@ TEST_F(Autosave, OnlyACityBeingPlayedIsKept) {
     EXPECT_FALSE(grava_autosave());
     autosave_liga(true);
     // The game-over path grays the game's items: the city is no longer played.
-    pf_enable_menu_item(menu(), CMD_SAVE, PF_ITEM_GRAYED);
+    comandos_da_cidade(false);
+    EXPECT_FALSE(cidade_em_jogo());
     command(CMD_EXIT);
     EXPECT_FALSE(exists(gen(0)));
 }
