@@ -1,12 +1,14 @@
 // Playing without the mouse and dragging: the keyboard cursor, its presses and the tools'
 // letters, the left button held across blocks, and the tool tips.
 #include <gtest/gtest.h>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 #include "construction/tools.h"
 #include "game_fixture.h"
 #include "model/tile_catalogue.h"
+#include "persistence/city_file.h"
 #include "platform/draw.h"
 #include "resources/ids.h"
 #include "shell/map_input.h"
@@ -234,6 +236,65 @@ TEST_F(MapInput, LettersChooseTheToolsOnceAnArrowKeyWasPressed) {
     EXPECT_EQ(pf_active_window(), hmae);
 }
 
+// Each city starts the keyboard again: after a new or a loaded city a tool's letter does
+// nothing until an arrow key is pressed in it.
+TEST_F(MapInput, ANewOrLoadedCityTakesTheLettersOnlyAfterAnArrowKey) {
+    const std::string file = dir.path() + "/kept.cid";
+    salva_var(file);
+    struct arrival_case {
+        const char* name;
+        std::function<void()> arrive;
+    };
+    const arrival_case cases[] = {
+        {"new city", [] { command(CMD_CITY_10); }},
+        {"loaded city", [&file] { load_var(file); }},
+    };
+    for (const arrival_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        key(PF_KEY_DOWN);
+        key('P');
+        ASSERT_EQ(construtor, CMD_PAVING);   // the letters worked in the city before
+        c.arrive();
+        const int before = construtor;
+        ASSERT_NE(before, CMD_ASPHALT);
+        key('A');
+        EXPECT_EQ(construtor, before);
+        key(PF_KEY_RIGHT);
+        key('A');
+        EXPECT_EQ(construtor, CMD_ASPHALT);
+    }
+}
+
+// Through a block's corner a drag takes the block across from where it is before the one
+// below or above: each case clears three of four wooded blocks around the corner at
+// (400, 280), the fourth keeps its trees.
+TEST_F(MapInput, DragThroughACornerGoesAcrossFirst) {
+    struct corner_case {
+        const char* name;
+        int x0, y0, x1, y1;   // client pixels, 45 degrees through the corner
+        int kept_x, kept_y;   // the block the drag passes by
+    };
+    const corner_case cases[] = {
+        {"down-right", 380, 260, 420, 300, 3, 4},
+        {"up-left", 420, 300, 380, 260, 4, 3},
+        {"up-right", 380, 299, 420, 259, 3, 3},
+        {"down-left", 419, 260, 379, 300, 4, 4},
+    };
+    escolhe_ferramenta(CMD_DEMOLISH);
+    for (const corner_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int x = 3; x < 5; ++x)
+            for (int y = 3; y < 5; ++y) matriz[x][y] = TILE_TREES;
+        press(c.x0, c.y0);
+        move(c.x1, c.y1, true);
+        move(c.x1, c.y1, false);
+        for (int x = 3; x < 5; ++x)
+            for (int y = 3; y < 5; ++y)
+                EXPECT_EQ(matriz[x][y], x == c.kept_x && y == c.kept_y ? TILE_TREES : TILE_CLEAR_TERRAIN)
+                    << x << "," << y;
+    }
+}
+
 // Along a line that is not straight across, the blocks follow one another side by side,
 // so a road can be laid in one drag: here (0,2) (1,2) (2,2) (3,2) then (3,3) (4,3) (5,3).
 TEST_F(MapInput, DragAppliesTheToolToEachBlockEnteredInOrder) {
@@ -288,6 +349,32 @@ TEST_F(MapInput, DemolitionDragTakesAShoppingCenterOnce) {
     EXPECT_EQ(count_events("sound demolir.wav"), 2);
     EXPECT_FLOAT_EQ(dinheiro, 1000.0f - 20.0f - 2.0f);
     for (int x = 1; x < 5; ++x) EXPECT_EQ(matriz[x][2], TILE_CLEAR_TERRAIN);
+}
+
+// A drag that starts on the middle or the east piece of a shopping center takes the whole
+// center in its first click, then goes west over the ground it left without a refusal.
+TEST_F(MapInput, DemolitionDragFromAnyPieceTakesTheWholeCenter) {
+    struct piece_case {
+        const char* name;
+        int px;   // the press, on block (1 + piece, 2)
+    };
+    const piece_case cases[] = {{"middle", 250}, {"east", 350}};
+    escolhe_ferramenta(CMD_DEMOLISH);
+    for (const piece_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < SHOPPING_PIECES; ++i) matriz[1 + i][2] = uint8_t(TILE_SHOPPING_WEST + i);
+        matriz[0][2] = TILE_TREES;
+        shoppings = 1;
+        dinheiro = 1000.0f;
+        hl_clear_events();
+        press(c.px, 175);
+        move(50, 175, true);
+        move(50, 175, false);
+        EXPECT_EQ(count_events("message "), 0);
+        EXPECT_EQ(count_events("sound demolir.wav"), 2);
+        EXPECT_FLOAT_EQ(dinheiro, 1000.0f - 20.0f - 2.0f);
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(matriz[x][2], TILE_CLEAR_TERRAIN) << x;
+    }
 }
 
 TEST_F(MapInput, ToolsAndScrollSquaresCarryTheirTips) {
