@@ -1,6 +1,8 @@
 // What follows the arrival of a city: view, block size, status line, menus, map, ship,
 // walk and traffic, tool bar.
 #include "persistence/city_arrival.h"
+#include <algorithm>
+#include <vector>
 #include "construction/tools.h"
 #include "model/city_state.h"
 #include "model/road_walk.h"
@@ -35,6 +37,12 @@ void mostra_vista(chegada modo) {
     ajusta_blocos();
 }
 
+// What the other modules do at an arrival, in the order they were told.
+std::vector<void (*)()>& seguidores() {
+    static std::vector<void (*)()> v;
+    return v;
+}
+
 }  // namespace
 
 void comandos_da_cidade(bool em) {
@@ -48,7 +56,14 @@ void comandos_da_cidade(bool em) {
 
 bool cidade_em_jogo() { return em_jogo != 0 && hmae && pf_is_window(hmae); }
 
+void segue_chegadas(void (*seguidor)()) {
+    auto& v = seguidores();
+    if (std::find(v.begin(), v.end(), seguidor) == v.end()) v.push_back(seguidor);
+}
+
 void cidade_chegou(chegada modo) {
+    if (modo != chegada::exemplo)
+        for (auto* seguidor : seguidores()) seguidor();
     cursor_esquece();   // the keyboard cursor starts again with the next arrow key
     mostra_vista(modo);
     if (modo == chegada::nova) status_zero();

@@ -21,3 +21,7 @@ void comandos_da_cidade(bool em_jogo);
 // True while a city is being played: a new or loaded one, not the sample on show, not after
 // a lost election (the player could save it now).
 bool cidade_em_jogo();
+// What another module does at each arrival of a new or loaded city, before the rest (the
+// top-ten list takes the bar of the city's size); told once by the shell as the main window
+// is made, and telling the same one again changes nothing.
+void segue_chegadas(void (*seguidor)());

@@ -7,7 +7,6 @@
 #include "persistence/city_arrival.h"
 #include "platform/menu.h"
 #include "platform/window.h"
-#include "records/top_ten.h"
 #include "resources/ids.h"
 
 namespace {
@@ -87,7 +86,6 @@ void nova_cidade(int command) {
     if (!t) return;
     aleatorio_semente(semente_do_relogio());
     TAMX = uint8_t(t->tamx);
-    atualiza_ultimo();
     estx = -1;
     esty = -1;
     ult_ordem = 0;

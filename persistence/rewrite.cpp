@@ -1,5 +1,5 @@
-// Safe rewrite of the game's files (city files, top-ten lists), and the clean-up of what a
-// rewrite cut short leaves behind.
+// Safe rewrite of the game's files, and the clean-up of what a rewrite cut short leaves
+// behind, told by the kinds of file the writing modules describe.
 #include "persistence/rewrite.h"
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,14 +11,11 @@
 #include <cstring>
 #include <ctime>
 #include <vector>
-#include "persistence/city_file.h"
-#include "records/records_file.h"
 
 namespace {
 
 constexpr size_t kMaiorBase = 64;        // the rewritten file's name is cut to this in the temporary's
 constexpr int kMaisElos = 40;            // links followed before a chain counts as a loop
-constexpr size_t kMaiorTemporario = 80000;   // no file the game writes is longer
 
 bool escreve_tudo(int fd, const std::string& data) {
     size_t done = 0;
@@ -77,38 +74,44 @@ bool letra_ou_digito(char c) {
 // The rewritten file's name inside a temporary's name.
 std::string base_do_temporario(const std::string& nome) { return nome.substr(1, nome.size() - 8); }
 
-// A top-ten list: "terrav" digits ".rec".
-bool nome_recordes(const std::string& base) {
-    if (base.size() < 11 || base.compare(0, 6, "terrav") != 0 || base.compare(base.size() - 4, 4, ".rec") != 0)
-        return false;
-    for (size_t i = 6; i + 4 < base.size(); ++i)
-        if (base[i] < '0' || base[i] > '9') return false;
-    return true;
+// Every kind of file told by the modules that write through the rewrite.
+std::vector<sobra_conhecida>& tipos_conhecidos() {
+    static std::vector<sobra_conhecida> tipos;
+    return tipos;
 }
 
-// What the game writes into a temporary file: a city file starts with its magic text and
-// CR LF; a top-ten list has at most 200 bytes. Read without following a link.
+// What one of the kinds holds, read without following a link: a file its size at most, of a
+// name it takes, starting with its first bytes (all of them a shorter file has).
 bool conteudo_do_jogo(int dirfd, const std::string& nome, const struct stat& st) {
     if (st.st_size == 0) return (st.st_mode & 07777) == 0600;   // killed before the first write
-    if (nome_recordes(base_do_temporario(nome)) && st.st_size <= kTamanhoRecordes) return true;
-    if (st.st_size > off_t(kMaiorTemporario)) return false;
-    // A city file on disk: its magic text, the line end written as CR LF.
-    static const std::string inicio = std::string(kMagicaAtual, std::strlen(kMagicaAtual) - 1) + "\r\n";
-    const size_t n = inicio.size();
-    int fd = ::openat(dirfd, nome.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return false;
-    char buf[32];
-    ssize_t lidos = ::read(fd, buf, n < sizeof buf ? n : sizeof buf);
-    ::close(fd);
-    if (lidos <= 0) return false;
-    size_t esperados = size_t(st.st_size) < n ? size_t(st.st_size) : n;
-    if (size_t(lidos) != esperados) return false;
-    for (size_t i = 0; i < esperados; ++i)
-        if (buf[i] != inicio[i]) return false;
-    return true;
+    const std::string base = base_do_temporario(nome);
+    std::string lido;
+    bool leu = false;
+    for (const sobra_conhecida& t : tipos_conhecidos()) {
+        if (t.nome && !t.nome(base)) continue;
+        if (st.st_size > off_t(t.maior)) continue;
+        if (t.inicio.empty()) return true;
+        if (!leu) {
+            leu = true;
+            int fd = ::openat(dirfd, nome.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+            if (fd < 0) return false;
+            char buf[64];   // no kind starts with more
+            ssize_t n = ::read(fd, buf, sizeof buf);
+            ::close(fd);
+            if (n > 0) lido.assign(buf, size_t(n));
+        }
+        size_t esperados = size_t(st.st_size) < t.inicio.size() ? size_t(st.st_size) : t.inicio.size();
+        if (esperados <= lido.size() && lido.compare(0, esperados, t.inicio, 0, esperados) == 0) return true;
+    }
+    return false;
 }
 
 }  // namespace
+
+bool conhece_sobra(const sobra_conhecida& tipo) {
+    tipos_conhecidos().push_back(tipo);
+    return true;
+}
 
 bool regrava_arquivo(const std::string& path, const std::string& bytes, mode_t mode) {
     bool recusou;

@@ -2,6 +2,7 @@
 // old one only when every write succeeded, so a failure never leaves half a file.
 #pragma once
 #include <sys/types.h>
+#include <cstddef>
 #include <string>
 
 // Writes `bytes` to `path` with permissions `mode`; false (and the old file untouched) on failure.
@@ -22,10 +23,27 @@ bool alvo_final(const std::string& file, std::string* alvo);
 // True when `nome` has the exact form of the temporary file of a rewrite: "." + the name of
 // the file rewritten + "." + six letters or digits.
 bool nome_temporario(const std::string& nome);
+
+// A kind of file written through the safe rewrite, as the module that writes it describes it,
+// so that the clean-up can tell a leftover of that kind from anything else: `nome` says
+// whether a file of that name is of the kind (null: any name), `maior` is the most bytes
+// one holds, and every one starts with `inicio` (empty: anything; at most 64 bytes).
+struct sobra_conhecida {
+    bool (*nome)(const std::string& arquivo);
+    size_t maior;
+    std::string inicio;
+};
+// Tells the clean-up one kind of file. Each module that writes through the rewrite tells its
+// kinds from its own source file, at start-up (a namespace-scope constant initialised by the
+// call), so that every kind linked into the program is known before anything is cleaned.
+// Returns true.
+bool conhece_sobra(const sobra_conhecida& tipo);
+
 // Removes the leftovers of rewrites that never finished (the game killed mid-save) from
 // `dir`: regular files of ours, named as `nome_temporario` says, last changed more than
-// `idade_segundos` ago, and holding what the game writes (a city file's start, or a top-ten
-// list of at most 200 bytes). Nothing else is touched. Returns how many were removed.
+// `idade_segundos` ago, and holding what one of the kinds told by `conhece_sobra` holds (or
+// nothing at all, with the rewrite's own permissions). Nothing else is touched. Returns how
+// many were removed.
 int limpa_temporarios(const std::string& dir, int idade_segundos = 60);
 // The same for the folder a rewrite of `file` writes in (that of its final target).
 int limpa_temporarios_de(const std::string& file);

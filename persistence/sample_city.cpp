@@ -10,7 +10,7 @@
 #include "model/city_state.h"
 #include "model/random.h"
 #include "persistence/city_arrival.h"
-#include "persistence/city_file.h"
+#include "persistence/city_format.h"
 #include "view/messages.h"
 
 namespace {

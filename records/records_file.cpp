@@ -25,6 +25,17 @@ void poe_campo(std::string* out, size_t at, size_t width, const std::string& tex
     out->replace(at, n, text, 0, n);   // the rest of the slot stays NUL
 }
 
+// A top-ten list: "terrav" digits ".rec".
+bool nome_recordes(const std::string& base) {
+    if (base.size() < 11 || base.compare(0, 6, "terrav") != 0 || base.compare(base.size() - 4, 4, ".rec") != 0)
+        return false;
+    for (size_t i = 6; i + 4 < base.size(); ++i)
+        if (base[i] < '0' || base[i] > '9') return false;
+    return true;
+}
+
+// What a rewrite of a list cut short leaves: a file of a list's name, no longer than a list.
+[[maybe_unused]] const bool temporario_conhecido = conhece_sobra({nome_recordes, kTamanhoRecordes, ""});
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "model/city_state.h"
 #include "model/tile_catalogue.h"
 #include "persistence/autosave.h"
+#include "persistence/city_arrival.h"
 #include "persistence/directory.h"
 #include "persistence/file_dialog.h"
 #include "persistence/new_city.h"
@@ -59,6 +60,7 @@ intptr_t cria(pf_window w) {
     poe_dicas_do_menu();
     pf_draw_menu_bar(w);
     verifica_recordes_inicio();
+    segue_chegadas(atualiza_ultimo);   // each new or loaded city takes the bar of its size
     if (pf_dialog_box(DLG_ABOUT, w, PROCDLGSOBRE) == -1) {
         erro_dialogo(w);
         return 0;

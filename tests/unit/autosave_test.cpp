@@ -372,3 +372,53 @@ TEST(AutosaveBatch, AScriptKeepsTheCityOnlyWhenItAsks) {
     EXPECT_NE(out.str().find("menustate 429 grayed"), std::string::npos) << out.str();   // the tool bar is open
     EXPECT_EQ(out.str().find("message"), std::string::npos) << out.str();
 }
+
+// The state folder holds the player's cities: the autosave makes it, and each parent it has to
+// make, private to the player whatever the umask lets through.
+TEST_F(Autosave, TheStateFolderIsMadePrivate) {
+    mode_t old_mask = ::umask(022);
+    play_a_city();
+    bool kept = grava_autosave();
+    ::umask(old_mask);
+    ASSERT_TRUE(kept);
+    for (const std::string& folder : {state, state + "/terracidadela"}) {
+        struct stat st;
+        ASSERT_EQ(::stat(folder.c_str(), &st), 0) << folder;
+        EXPECT_EQ(st.st_mode & 07777, 0700u) << folder;
+    }
+}
+
+// With nothing to continue, or nothing readable, the start says why and then goes on as a
+// plain start does: the installed sample shown, and renamed as at a first start.
+struct ContinueWithNothing : Autosave, ::testing::WithParamInterface<continue_case> {
+    std::string sample = read_file(std::string(TC_DATA_DIR) + "/game/abert.cid");
+    void before_start() override {
+        Autosave::before_start();
+        std::filesystem::create_directories(state + "/terracidadela");
+        const auto& gens = GetParam().gens;
+        for (size_t g = 0; g < gens.size(); ++g) write_file(arquivo_autosave(int(g)), gens[g]);
+        write_file(dir.path() + "/abert.cid", sample);
+        pede_continuacao(true);
+    }
+};
+
+TEST_P(ContinueWithNothing, ShowsTheSampleAsAPlainStartDoes) {
+    ASSERT_FALSE(sample.empty());
+    std::vector<std::string> messages;
+    for (const std::string& e : hl_events())
+        if (e.rfind("message", 0) == 0) messages.push_back(e);
+    EXPECT_EQ(messages, std::vector<std::string>{"message \"TerraCidadela\" " + hl_quote(GetParam().message) + " ok"});
+    EXPECT_TRUE(bytes_cidade(cidade_atual()) == sample) << "the city shown is not the sample";
+    EXPECT_TRUE(grayed(CMD_SAVE)) << "the sample is on show, not in play";
+    EXPECT_EQ(hDlgBarra, 0u);
+    EXPECT_TRUE(pf_timer_running(hmae, 1)) << "the sample's traffic runs";
+    EXPECT_FALSE(exists(dir.path() + "/abert.cid"));
+    EXPECT_TRUE(read_file(dir.path() + "/sample.cid") == sample) << "sample.cid is not the sample";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Generations, ContinueWithNothing,
+    ::testing::Values(continue_case{"none", {}, "There is no saved game to continue.", -1},
+                      continue_case{"only_damaged_ones", {"", "garbage, not a city"},
+                                    "This is not a valid TerraCidadela city file", -1}),
+    [](const ::testing::TestParamInfo<continue_case>& i) { return std::string(i.param.name); });

@@ -270,3 +270,24 @@ TEST(Links, ASaveThroughLinksWritesTheFinalTarget) {
     EXPECT_EQ(limpa_temporarios_de("chain.cid"), 1);
     EXPECT_EQ(limpa_temporarios_de("loop1.cid"), 0);
 }
+
+// A temporary's name with more than one link is someone's file under a second name (a player's
+// city, a backup made with ln): removing the leftover's name would take the file from under
+// the other. Whatever it holds and however old, it stays.
+TEST(Leftovers, AHardLinkedTemporaryFileIsNeverRemoved) {
+    temp_dir d;
+    write_file_as("mine.cid", city_bytes());
+    age("mine.cid", 3600);
+    ASSERT_EQ(link("mine.cid", ".mine.cid.Ab12Cd"), 0);
+    write_file_as("terrav40.rec", bytes_recordes(lista_limpa()));
+    age("terrav40.rec", 3600);
+    ASSERT_EQ(link("terrav40.rec", ".terrav40.rec.XyZ123"), 0);
+    write_file_as("empty.cid", "", 0600);
+    age("empty.cid", 3600);
+    ASSERT_EQ(link("empty.cid", ".empty.cid.aaaaaa"), 0);
+
+    EXPECT_EQ(limpa_temporarios(d.path()), 0);
+    EXPECT_EQ(files_in(d.path()), (std::vector<std::string>{".empty.cid.aaaaaa", ".mine.cid.Ab12Cd", ".terrav40.rec.XyZ123",
+                                                            "empty.cid", "mine.cid", "terrav40.rec"}));
+    EXPECT_EQ(read_file("mine.cid"), city_bytes());
+}

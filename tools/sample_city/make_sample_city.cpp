@@ -6,7 +6,7 @@
 #include <string>
 #include "model/city_state.h"
 #include "model/road_walk.h"
-#include "persistence/city_file.h"
+#include "persistence/city_format.h"
 
 namespace {
 
