@@ -189,151 +189,146 @@ struct batch_run {
         fail("list " + std::to_string(id) + " has no item " + hl_quote(item));
     }
 
-    void execute(const std::string& l) {
-        std::vector<std::string> w = words(l);
-        const std::string& c = w[0];
-        if (c == "menu") {
-            need(w, 2);
-            no_modal("menu");
-            int id = number(w[1]);
-            pf_menu m = pf_get_menu(hmae);
-            if (!pf_menu_item_exists(m, id)) fail("no menu item " + w[1]);
-            if (pf_menu_item_state(m, id) & PF_ITEM_GRAYED) {
-                print("grayed " + std::to_string(id));
-                return;
-            }
-            // A menu item chosen with the mouse gives the keyboard back to the main window.
-            pf_set_active(hmae);
-            pf_post_message(hmae, PF_COMMAND, uintptr_t(id), PF_NOTIFY_MENU);
-        } else if (c == "key") {
-            need(w, 2);
-            no_modal("key");
-            int key;
-            unsigned mods;
-            if (!parse_key(w[1], &key, &mods)) fail("unknown key " + w[1]);
-            pf_window target = pf_active_window() ? pf_active_window() : hmae;
-            pf_post_message(target, PF_KEYDOWN, uintptr_t(key), intptr_t(mods));
-        } else if (c == "click" || c == "rclick" || c == "move") {
-            need(w, 3);
-            no_modal(c);
-            unsigned msg = c == "click" ? PF_LBUTTONDOWN : c == "rclick" ? PF_RBUTTONDOWN : PF_MOUSEMOVE;
-            // A press on the map gives the keyboard back to the main window; a move does not.
-            if (msg != PF_MOUSEMOVE) pf_set_active(hmae);
-            pf_post_message(hmae, msg, 0, pf_pack(number(w[1]), number(w[2])));
-        } else if (c == "drag") {
-            need(w, 5);
-            no_modal(c);
-            int x1 = number(w[1]), y1 = number(w[2]), x2 = number(w[3]), y2 = number(w[4]);
-            if (x1 < 0 || y1 < 0 || x2 < 0 || y2 < 0 || x1 > 16384 || y1 > 16384 || x2 > 16384 || y2 > 16384)
-                fail("point out of range");
-            // Pressed at the first point, moved with the button held to the second (the game
-            // enters every block on the line between them), let go there.
-            pf_set_active(hmae);
-            pf_post_message(hmae, PF_LBUTTONDOWN, 0, pf_pack(x1, y1));
-            pf_post_message(hmae, PF_MOUSEMOVE, PF_MOVE_LBUTTON, pf_pack(x2, y2));
-            pf_post_message(hmae, PF_MOUSEMOVE, 0, pf_pack(x2, y2));
-        } else if (c == "block" || c == "rblock") {
-            need(w, 3);
-            no_modal(c);
-            int x = number(w[1]), y = number(w[2]), px, py;
-            if (!centro_do_bloco(x, y, &px, &py)) {
-                print("offscreen " + std::to_string(x) + " " + std::to_string(y));
-                return;
-            }
-            pf_set_active(hmae);
-            pf_post_message(hmae, c == "block" ? PF_LBUTTONDOWN : PF_RBUTTONDOWN, 0, pf_pack(px, py));
-        } else if (c == "toolbar") {
-            need(w, 2);
-            no_modal(c);
-            if (!hDlgBarra) {
-                print("closed toolbar");
-                return;
-            }
-            int id = number(w[1]);
-            if (!pf_has_item(hDlgBarra, id)) fail("the tool bar has no button " + w[1]);
-            // A press on one of its buttons makes the tool bar the active window.
-            pf_set_active(hDlgBarra);
-            pf_press_item(hDlgBarra, id);
-        } else if (c == "scroll") {
-            need(w, 3);
-            no_modal(c);
-            if (!hScroll) {
-                print("closed scroll");
-                return;
-            }
-            pf_post_message(hScroll, PF_LBUTTONDOWN, 0, pf_pack(number(w[1]), number(w[2])));
-        } else if (c == "resize") {
-            need(w, 3);
-            no_modal(c);
-            int cw = number(w[1]), ch = number(w[2]);
-            if (cw < 0 || ch < 0 || cw > 16384 || ch > 16384) fail("size out of range");
-            hl_resize_client(hmae, cw, ch);
-        } else if (c == "wait") {
-            need(w, 2);
-            int ms = number(w[1]);
-            if (ms < 0) fail("negative wait");
-            wait_until = hl_now() + ms;
-        } else if (c == "status") {
-            need(w, 1);
-            print("status " + hl_quote(pf_menu_item_text(pf_get_menu(hmae), CMD_STATUS)));
-        } else if (c == "menustate") {
-            need(w, 2);
-            int id = number(w[1]);
-            pf_menu m = pf_get_menu(hmae);
-            if (!pf_menu_item_exists(m, id)) fail("no menu item " + w[1]);
-            unsigned st = pf_menu_item_state(m, id);
-            print("menustate " + std::to_string(id) + ((st & PF_ITEM_GRAYED) ? " grayed" : " enabled") +
-                  ((st & PF_ITEM_CHECKED) ? " checked " : " unchecked ") + hl_quote(pf_menu_item_text(m, id)));
-        } else if (c == "snapshot") {
-            std::string file = text_after(l, 1);
-            if (file.empty()) fail("snapshot needs a file");
-            const pf_image* fb = pf_framebuffer(hmae);
-            if (!fb || !pf_write_png(file, *fb)) fail("cannot write " + file);
-        } else if (c == "seed") {
-            need(w, 2);
-            fixa_semente(true, uint32_t(std::strtoul(w[1].c_str(), nullptr, 10)));
-        } else if (c == "echo") {
-            print(text_after(l, 1));
-        } else if (c == "press") {
-            need(w, 2);
-            int id = number(w[1]);
-            pf_press_item(dialog_target(id), id);
-        } else if (c == "text") {
-            need(w, 2);
-            int id = number(w[1]);
-            print("text " + w[1] + " " + hl_quote(pf_item_text(dialog_target(id), id)));
-        } else if (c == "set") {
-            if (w.size() < 2) fail("set needs a control");
-            int id = number(w[1]);
-            pf_window d = dialog_target(id);
-            // OK and Cancel without a control of their own take the notification alone.
-            if (!hl_type_text(d, id, text_after(l, 2)))
-                pf_post_message(d, PF_COMMAND, uintptr_t(id), PF_NOTIFY_EDITCHANGE);
-        } else if (c == "list") {
-            need(w, 2);
-            int id = number(w[1]);
-            std::string line = "list " + w[1];
-            for (const std::string& item : pf_list_items(dialog_target(id), id)) line += " " + hl_quote(item);
-            print(line);
-        } else if (c == "select" || c == "dblclick") {
-            if (w.size() < 3) fail(c + " needs a list and an item");
-            int id = number(w[1]);
-            pf_window d = dialog_target(id);
-            hl_select(d, id, list_index(d, id, text_after(l, 2)), c == "dblclick");
-        } else if (c == "autosave") {
-            need(w, 2);
-            if (w[1] != "on" && w[1] != "off") fail("autosave takes on or off");
-            autosave_liga(w[1] == "on");
-        } else if (c == "viewer") {
-            need(w, 2);
-            if (w[1] != "on" && w[1] != "off") fail("viewer takes on or off");
-            hl_set_viewer(w[1] == "on");
-        } else if (c == "answer") {
-            fail("no message box is open");
-        } else {
-            fail("unknown command " + c);
+    // What a command's handler gets: the whole line and its words (the command first).
+    struct command_line {
+        const std::string& text;
+        const std::vector<std::string>& w;
+    };
+
+    void execute(const std::string& l);
+
+    void do_menu(const command_line& a) {
+        int id = number(a.w[1]);
+        pf_menu m = pf_get_menu(hmae);
+        if (!pf_menu_item_exists(m, id)) fail("no menu item " + a.w[1]);
+        if (pf_menu_item_state(m, id) & PF_ITEM_GRAYED) {
+            print("grayed " + std::to_string(id));
+            return;
         }
+        // A menu item chosen with the mouse gives the keyboard back to the main window.
+        pf_set_active(hmae);
+        pf_post_message(hmae, PF_COMMAND, uintptr_t(id), PF_NOTIFY_MENU);
     }
+    void do_key(const command_line& a) {
+        int key;
+        unsigned mods;
+        if (!parse_key(a.w[1], &key, &mods)) fail("unknown key " + a.w[1]);
+        pf_window target = pf_active_window() ? pf_active_window() : hmae;
+        pf_post_message(target, PF_KEYDOWN, uintptr_t(key), intptr_t(mods));
+    }
+    void do_pointer(const command_line& a) {
+        const std::string& c = a.w[0];
+        unsigned msg = c == "click" ? PF_LBUTTONDOWN : c == "rclick" ? PF_RBUTTONDOWN : PF_MOUSEMOVE;
+        // A press on the map gives the keyboard back to the main window; a move does not.
+        if (msg != PF_MOUSEMOVE) pf_set_active(hmae);
+        pf_post_message(hmae, msg, 0, pf_pack(number(a.w[1]), number(a.w[2])));
+    }
+    void do_drag(const command_line& a) {
+        const std::vector<std::string>& w = a.w;
+        int x1 = number(w[1]), y1 = number(w[2]), x2 = number(w[3]), y2 = number(w[4]);
+        if (x1 < 0 || y1 < 0 || x2 < 0 || y2 < 0 || x1 > 16384 || y1 > 16384 || x2 > 16384 || y2 > 16384)
+            fail("point out of range");
+        // Pressed at the first point, moved with the button held to the second (the game
+        // enters every block on the line between them), let go there.
+        pf_set_active(hmae);
+        pf_post_message(hmae, PF_LBUTTONDOWN, 0, pf_pack(x1, y1));
+        pf_post_message(hmae, PF_MOUSEMOVE, PF_MOVE_LBUTTON, pf_pack(x2, y2));
+        pf_post_message(hmae, PF_MOUSEMOVE, 0, pf_pack(x2, y2));
+    }
+    void do_block(const command_line& a) {
+        int x = number(a.w[1]), y = number(a.w[2]), px, py;
+        if (!centro_do_bloco(x, y, &px, &py)) {
+            print("offscreen " + std::to_string(x) + " " + std::to_string(y));
+            return;
+        }
+        pf_set_active(hmae);
+        pf_post_message(hmae, a.w[0] == "block" ? PF_LBUTTONDOWN : PF_RBUTTONDOWN, 0, pf_pack(px, py));
+    }
+    void do_toolbar(const command_line& a) {
+        if (!hDlgBarra) {
+            print("closed toolbar");
+            return;
+        }
+        int id = number(a.w[1]);
+        if (!pf_has_item(hDlgBarra, id)) fail("the tool bar has no button " + a.w[1]);
+        // A press on one of its buttons makes the tool bar the active window.
+        pf_set_active(hDlgBarra);
+        pf_press_item(hDlgBarra, id);
+    }
+    void do_scroll(const command_line& a) {
+        if (!hScroll) {
+            print("closed scroll");
+            return;
+        }
+        pf_post_message(hScroll, PF_LBUTTONDOWN, 0, pf_pack(number(a.w[1]), number(a.w[2])));
+    }
+    void do_resize(const command_line& a) {
+        int cw = number(a.w[1]), ch = number(a.w[2]);
+        if (cw < 0 || ch < 0 || cw > 16384 || ch > 16384) fail("size out of range");
+        hl_resize_client(hmae, cw, ch);
+    }
+    void do_wait(const command_line& a) {
+        int ms = number(a.w[1]);
+        if (ms < 0) fail("negative wait");
+        wait_until = hl_now() + ms;
+    }
+    void do_status(const command_line&) {
+        print("status " + hl_quote(pf_menu_item_text(pf_get_menu(hmae), CMD_STATUS)));
+    }
+    void do_menustate(const command_line& a) {
+        int id = number(a.w[1]);
+        pf_menu m = pf_get_menu(hmae);
+        if (!pf_menu_item_exists(m, id)) fail("no menu item " + a.w[1]);
+        unsigned st = pf_menu_item_state(m, id);
+        print("menustate " + std::to_string(id) + ((st & PF_ITEM_GRAYED) ? " grayed" : " enabled") +
+              ((st & PF_ITEM_CHECKED) ? " checked " : " unchecked ") + hl_quote(pf_menu_item_text(m, id)));
+    }
+    void do_snapshot(const command_line& a) {
+        std::string file = text_after(a.text, 1);
+        if (file.empty()) fail("snapshot needs a file");
+        const pf_image* fb = pf_framebuffer(hmae);
+        if (!fb || !pf_write_png(file, *fb)) fail("cannot write " + file);
+    }
+    void do_seed(const command_line& a) { fixa_semente(true, uint32_t(std::strtoul(a.w[1].c_str(), nullptr, 10))); }
+    void do_echo(const command_line& a) { print(text_after(a.text, 1)); }
+    void do_press(const command_line& a) {
+        int id = number(a.w[1]);
+        pf_press_item(dialog_target(id), id);
+    }
+    void do_text(const command_line& a) {
+        int id = number(a.w[1]);
+        print("text " + a.w[1] + " " + hl_quote(pf_item_text(dialog_target(id), id)));
+    }
+    void do_set(const command_line& a) {
+        if (a.w.size() < 2) fail("set needs a control");
+        int id = number(a.w[1]);
+        pf_window d = dialog_target(id);
+        // OK and Cancel without a control of their own take the notification alone.
+        if (!hl_type_text(d, id, text_after(a.text, 2)))
+            pf_post_message(d, PF_COMMAND, uintptr_t(id), PF_NOTIFY_EDITCHANGE);
+    }
+    void do_list(const command_line& a) {
+        int id = number(a.w[1]);
+        std::string line = "list " + a.w[1];
+        for (const std::string& item : pf_list_items(dialog_target(id), id)) line += " " + hl_quote(item);
+        print(line);
+    }
+    void do_select(const command_line& a) {
+        const std::string& c = a.w[0];
+        if (a.w.size() < 3) fail(c + " needs a list and an item");
+        int id = number(a.w[1]);
+        pf_window d = dialog_target(id);
+        hl_select(d, id, list_index(d, id, text_after(a.text, 2)), c == "dblclick");
+    }
+    // on or off, or the command's own error.
+    bool on_off(const command_line& a) {
+        if (a.w[1] != "on" && a.w[1] != "off") fail(a.w[0] + " takes on or off");
+        return a.w[1] == "on";
+    }
+    void do_autosave(const command_line& a) { autosave_liga(on_off(a)); }
+    void do_viewer(const command_line& a) { hl_set_viewer(on_off(a)); }
+    // An answer is taken while a box is open (see idle); anywhere else it is an error.
+    void do_answer(const command_line&) { fail("no message box is open"); }
 
     // Called by the headless loop whenever the game waits for input.
     bool idle() {
@@ -383,7 +378,86 @@ struct batch_run {
     }
 };
 
+// Where a command is taken: the main window's commands are refused while a modal dialog is open.
+enum class place { main_window, anywhere, dialog, message_box };
+
+// The script's commands: a line's first word names its row. The help of --batch-help (and the
+// list of the manual page, which a test holds to it) is printed from here, in this order.
+struct batch_command {
+    const char* name;
+    const char* args;   // as the help shows them
+    int arguments;      // the words after the name, or -1 when the handler reads the line itself
+    place where;
+    void (batch_run::*run)(const batch_run::command_line&);
+    const char* help;   // one line
+};
+
+const batch_command commands[] = {
+    {"menu", "ID", 1, place::main_window, &batch_run::do_menu, "choose menu item ID (a grayed one prints grayed ID)"},
+    {"key", "KEYS", 1, place::main_window, &batch_run::do_key, "a keystroke such as ctrl+s, escape, f1, up"},
+    {"click", "X Y", 2, place::main_window, &batch_run::do_pointer, "left press at client pixel (X, Y)"},
+    {"rclick", "X Y", 2, place::main_window, &batch_run::do_pointer, "right press at client pixel (X, Y)"},
+    {"move", "X Y", 2, place::main_window, &batch_run::do_pointer, "the mouse moves to client pixel (X, Y)"},
+    {"block", "X Y", 2, place::main_window, &batch_run::do_block, "left press at the centre of grid block (X, Y) in view"},
+    {"rblock", "X Y", 2, place::main_window, &batch_run::do_block, "right press at the centre of grid block (X, Y) in view"},
+    {"toolbar", "ID", 1, place::main_window, &batch_run::do_toolbar, "press button ID of the tool bar"},
+    {"scroll", "X Y", 2, place::main_window, &batch_run::do_scroll, "left press at (X, Y) in the scroll window"},
+    {"resize", "W H", 2, place::main_window, &batch_run::do_resize, "the client area becomes W x H"},
+    {"drag", "X1 Y1 X2 Y2", 4, place::main_window, &batch_run::do_drag,
+     "press at (X1, Y1), go held to (X2, Y2), let go there"},
+    {"wait", "MS", 1, place::anywhere, &batch_run::do_wait, "the virtual clock moves MS milliseconds"},
+    {"status", "", 0, place::anywhere, &batch_run::do_status, "print the status line's text"},
+    {"menustate", "ID", 1, place::anywhere, &batch_run::do_menustate, "print the state and text of menu item ID"},
+    {"snapshot", "FILE", -1, place::anywhere, &batch_run::do_snapshot, "write the main window's client area as a PNG"},
+    {"seed", "N", 1, place::anywhere, &batch_run::do_seed, "every seeding of the random generator uses N"},
+    {"echo", "TEXT", -1, place::anywhere, &batch_run::do_echo, "print TEXT"},
+    {"autosave", "on|off", 1, place::anywhere, &batch_run::do_autosave, "keep the city being played in the state folder"},
+    {"viewer", "on|off", 1, place::anywhere, &batch_run::do_viewer, "a desktop text viewer is there or not"},
+    {"press", "ID", 1, place::dialog, &batch_run::do_press, "press button ID (1 is OK, 2 is Cancel)"},
+    {"text", "ID", 1, place::dialog, &batch_run::do_text, "print the text of control ID"},
+    {"set", "ID TEXT", -1, place::dialog, &batch_run::do_set, "type TEXT into edit or combo box ID"},
+    {"list", "ID", 1, place::dialog, &batch_run::do_list, "print the items of list box ID"},
+    {"select", "ID ITEM", -1, place::dialog, &batch_run::do_select, "select ITEM of list box ID"},
+    {"dblclick", "ID ITEM", -1, place::dialog, &batch_run::do_select, "double-click ITEM of list box ID"},
+    {"answer", "ok|yes|no", -1, place::message_box, &batch_run::do_answer, "answer the message box that is open"},
+};
+
+void batch_run::execute(const std::string& l) {
+    std::vector<std::string> w = words(l);
+    for (const batch_command& c : commands) {
+        if (w[0] != c.name) continue;
+        if (c.arguments >= 0) need(w, size_t(c.arguments) + 1);
+        if (c.where == place::main_window) no_modal(w[0]);
+        (this->*c.run)(command_line{l, w});
+        return;
+    }
+    fail("unknown command " + w[0]);
+}
+
 }  // namespace
+
+void escreve_ajuda_script(std::ostream& out) {
+    static const struct {
+        place where;
+        const char* title;
+    } groups[] = {
+        {place::main_window, "Main window (refused while a dialog is open):"},
+        {place::anywhere, "Anywhere, also inside a dialog:"},
+        {place::dialog, "Inside a dialog, and for the tool bar and notice controls:"},
+        {place::message_box, "When a message box opens (the next line):"},
+    };
+    out << "Usage: terracidadela --batch FILE (- for standard input)\n"
+           "One action a line; blank lines and lines starting with # are skipped. TEXT is the\n"
+           "rest of the line, or a double-quoted string with C escapes.\n";
+    for (const auto& g : groups) {
+        out << '\n' << g.title << '\n';
+        for (const batch_command& c : commands) {
+            if (c.where != g.where) continue;
+            std::string usage = std::string(c.name) + (*c.args ? " " : "") + c.args;
+            out << "  " << usage << std::string(usage.size() < 19 ? 19 - usage.size() : 1, ' ') << c.help << '\n';
+        }
+    }
+}
 
 int roda_script(std::istream& script, std::ostream& out, std::ostream& err) {
     hl_config cfg;

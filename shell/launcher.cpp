@@ -23,6 +23,7 @@ static const char kUsage[] =
     "                end of every year and when the desktop session ends)\n"
     "  --batch FILE  run the game without a window, reading the player's actions\n"
     "                from FILE (- for standard input) and printing what happens\n"
+    "  --batch-help  list the commands a batch script can use\n"
     "  --help        show this help\n"
     "  --version     show the version\n";
 
@@ -32,6 +33,8 @@ opcoes_linha le_linha_de_comando(int argc, char** argv) {
         std::string a = argv[i];
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--batch-help") {
+            o.batch_help = true;
         } else if (a == "--version") {
             o.version = true;
         } else if (a == "--continue") {
@@ -117,6 +120,10 @@ int terracidadela_main(int argc, char** argv, bool (*install_gui)(int& argc, cha
     }
     if (o.help) {
         std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (o.batch_help) {
+        escreve_ajuda_script(std::cout);
         return 0;
     }
     if (o.version) {

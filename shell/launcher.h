@@ -1,9 +1,10 @@
-// The command line: --batch, --dir, --continue, --help, --version; the game directory and the data.
+// The command line: --batch, --dir, --continue, --help, --batch-help, --version; the game directory and the data.
 #pragma once
 #include <string>
 
 struct opcoes_linha {
     bool help = false, version = false;
+    bool batch_help = false;    // --batch-help: the script's commands
     bool continuar = false;     // --continue: the last city played instead of the sample
     std::string batch;          // script file, "-" for standard input; empty: the desktop game
     std::string dir;            // --dir DIR
