@@ -14,8 +14,8 @@ enum {
     CMD_CITY_HALL = 432, CMD_COASTAL = 433, CMD_PORT = 434, CMD_BUS = 435, CMD_CITY_40 = 436,
     CMD_SCROLL_BAR = 437, CMD_BEGINNER = 438, CMD_STANDARD = 439, CMD_ADVANCED = 440,
 };
-// The commands of menu 10 run from the first to the last of these.
-enum { CMD_FIRST = CMD_CITY_20, CMD_LAST = CMD_ADVANCED };
+// A new command takes the next free number; the main window's dispatch (shell/main_window.cpp)
+// gives it its row, or the test of the menu bar fails.
 
 enum { MENU_MAIN = 10, ACCEL_MAIN = 11, ICON_MAIN = 300 };
 

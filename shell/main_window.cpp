@@ -93,71 +93,60 @@ void redesenha_cidade() {
     if (ult_ordem > 0) liga_trafego();
 }
 
+void pass_the_year() {
+    // A year that passed (budget and election done) is kept in the autosave.
+    int16_t ano_antes = ano;
+    passa_ano();
+    if (ano != ano_antes) grava_autosave();
+}
+
+// What each command of the menu bar does (the tools' commands choose their tool, from the
+// table of tools). A command with no row here is not the main window's: it goes on to
+// pf_default_proc, and the test of the menu bar fails for any item of it.
+struct command_row {
+    int id;
+    void (*run)(int id);
+};
+const command_row commands[] = {
+    {CMD_CITY_20, nova_cidade}, {CMD_CITY_10, nova_cidade}, {CMD_CITY_16, nova_cidade},
+    {CMD_CITY_5, nova_cidade}, {CMD_CITY_40, nova_cidade},
+    {CMD_STATUS, [](int) { redesenha_cidade(); }},
+    {CMD_PASS_YEAR, [](int) { pass_the_year(); }},
+    {CMD_ABOUT, [](int) { mostra_sobre(); }},
+    {CMD_TOP_TEN, [](int) { mostra_recordes(); }},
+    {CMD_EXIT, [](int) { encerra(); }},
+    {CMD_NOTHING_419, [](int) {}},
+    {CMD_OBJECTIVES, [](int) { mostra_objetivos(); }},
+    {CMD_SAVE, [](int) { salva_cidade(); }},
+    {CMD_LOAD, [](int) { carrega_cidade(); }},
+    {CMD_TOOLS_BAR, [](int) { abre_barra(); }},
+    {CMD_IMPORTANT, [](int) { mostra_aviso_importante(); }},
+    {CMD_COASTAL, [](int) { opcao_costeira(); }},
+    {CMD_SCROLL_BAR, [](int) { abre_scroll(); }},
+    {CMD_BEGINNER, escolhe_nivel}, {CMD_STANDARD, escolhe_nivel}, {CMD_ADVANCED, escolhe_nivel},
+};
+
+const command_row* find_command(int id) {
+    for (const command_row& c : commands)
+        if (c.id == id) return &c;
+    return nullptr;
+}
+
 intptr_t comando(pf_window w, uintptr_t word, intptr_t lng) {
     int id = int(word);
-    if (id < CMD_FIRST || id > CMD_LAST) return pf_default_proc(w, PF_COMMAND, word, lng);
     if (e_ferramenta(id)) {
         seleciona_ferramenta(id);
         return 0;
     }
-    switch (id) {
-    case CMD_CITY_20: case CMD_CITY_10: case CMD_CITY_16: case CMD_CITY_5: case CMD_CITY_40:
-        nova_cidade(id);
-        return 0;
-    case CMD_STATUS:
-        redesenha_cidade();
-        return 0;
-    case CMD_PASS_YEAR: {
-        // A year that passed (budget and election done) is kept in the autosave.
-        int16_t ano_antes = ano;
-        passa_ano();
-        if (ano != ano_antes) grava_autosave();
-        return 0;
-    }
-    case CMD_ABOUT:
-        mostra_sobre();
-        return 0;
-    case CMD_TOP_TEN:
-        mostra_recordes();
-        return 0;
-    case CMD_EXIT:
-        encerra();
-        return 0;
-    case CMD_NOTHING_419:
-        return 0;
-    case CMD_NOTHING_415:
-    case CMD_NOTHING_420:
-        return pf_default_proc(w, PF_COMMAND, word, lng);
-    case CMD_OBJECTIVES:
-        mostra_objetivos();
-        return 0;
-    case CMD_SAVE:
-        salva_cidade();
-        return 0;
-    case CMD_LOAD:
-        carrega_cidade();
-        return 0;
-    case CMD_TOOLS_BAR:
-        abre_barra();
-        return 0;
-    case CMD_IMPORTANT:
-        mostra_aviso_importante();
-        return 0;
-    case CMD_COASTAL:
-        opcao_costeira();
-        return 0;
-    case CMD_SCROLL_BAR:
-        abre_scroll();
-        return 0;
-    case CMD_BEGINNER: case CMD_STANDARD: case CMD_ADVANCED:
-        escolhe_nivel(id);
-        return 0;
-    default:
-        return 0;
-    }
+    const command_row* c = find_command(id);
+    if (!c) return pf_default_proc(w, PF_COMMAND, word, lng);
+    c->run(id);
+    return 0;
 }
 
 }  // namespace
+
+bool comando_da_janela(int id) { return e_ferramenta(id) || find_command(id); }
 
 // The desktop session is ending: the city being played is kept, as at an exit.
 static void fim_da_sessao() { grava_autosave(); }

@@ -4,6 +4,9 @@
 #include "platform/types.h"
 
 intptr_t PROCJAN(pf_window w, unsigned msg, uintptr_t word, intptr_t lng);
+// Whether the main window's dispatch does something with menu command `id` (every item of the
+// menu bar must: one it does not know would do nothing).
+bool comando_da_janela(int id);
 
 // Sets up the classes, creates the main window and runs the message loop until the quit
 // message; returns its code.

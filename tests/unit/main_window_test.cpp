@@ -6,6 +6,7 @@
 #include "platform/dialog.h"
 #include "platform/pointer.h"
 #include "resources/ids.h"
+#include "shell/main_window.h"
 #include "view/status_line.h"
 
 namespace {
@@ -284,4 +285,22 @@ TEST_F(AboutBoxFails, StartUpSaysErrorAndLoadsNoSampleCity) {
     hl_clear_events();
     command(CMD_ABOUT);
     EXPECT_EQ(hl_events(), want);
+}
+
+// A command on the menu bar that the dispatch has no row for would do nothing when chosen,
+// wherever its number lies.
+TEST_F(MainWindow, EveryItemOfTheMenuBarHasItsCommandInTheDispatch) {
+    std::vector<pf_menu> menus = {menu()};
+    int items = 0;
+    for (size_t m = 0; m < menus.size(); ++m)
+        for (int i = 0; i < pf_menu_count(menus[m]); ++i) {
+            pf_menu_view v = pf_menu_at(menus[m], i);
+            if (v.kind == PF_MENU_POPUP) menus.push_back(v.popup);
+            if (v.kind != PF_MENU_ITEM) continue;
+            ++items;
+            EXPECT_TRUE(comando_da_janela(v.id)) << v.id << " " << v.text;
+        }
+    EXPECT_GT(items, 30);
+    // Numbers that are no command of the game go on to the platform.
+    for (int id : {0, 399, 415, 420, 441, 9999}) EXPECT_FALSE(comando_da_janela(id)) << id;
 }
