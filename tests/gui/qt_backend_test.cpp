@@ -675,6 +675,39 @@ TEST_F(QtBackend, PictureButtonAndPanelShowPicturesAndTheGamesDrawing) {
     pf_set_picture_dir(".");
 }
 
+// The colour ("#rrggbb") at point `at` of w in the pixels its top-level window gives the window
+// system, read as they are: no paint is asked for.
+std::string stored_pixel(QWidget* w, QPoint at) {
+    QWidget* top = w->window();
+    QPaintDevice* dev = top->backingStore() ? top->backingStore()->paintDevice() : nullptr;
+    if (!dev || dev->devType() != QInternal::Image) return "no pixels";
+    return QColor(static_cast<const QImage*>(dev)->pixel(w->mapTo(top, at))).name().toStdString();
+}
+
+TEST_F(QtBackend, DialogDrawingReachesTheDialogsOwnPixelsThroughItsPaint) {
+    std::string seen, beside;
+    int result = run_modal(win, [&](pf_window dlg) {
+        // Qt's first paints of the dialog are over.
+        QTest::qWait(50);
+        QWidget* panel = qt_control_widget(dlg, ID_PANEL);
+        const QRect p = panel->geometry();
+        pf_dc dc = pf_get_dc(dlg);
+        pf_fill_rect(dc, pf_rect{p.left() + 4, p.top() + 4, p.right() - 3, p.bottom() - 3}, pf_rgb(0, 0, 200));
+        pf_release_dc(dlg, dc);
+        // Qt's loop turns and sleeps, as while the player looks at the dialog.
+        QEventLoop loop;
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        loop.exec();
+        QWidget* d = qt_frame_widget(dlg);
+        seen = stored_pixel(d, p.center());
+        beside = stored_pixel(d, QPoint(2, d->height() - 3));
+        QTest::mouseClick(qt_control_widget(dlg, PF_ID_OK), Qt::LeftButton);
+    });
+    EXPECT_EQ(result, PF_ID_OK);
+    EXPECT_EQ(seen, "#0000c8");
+    EXPECT_EQ(beside, "#c0c0c0");
+}
+
 TEST_F(QtBackend, MessageBoxShowsTextIconButtonsAndReturnsTheAnswer) {
     struct box_case {
         unsigned flags;
