@@ -43,20 +43,47 @@ while IFS= read -r hit; do
     breach "${hit%%:*}:$(cut -d: -f2 <<<"$hit")" "platform/backend.h outside platform/"
 done < <(matches '#[[:space:]]*include[[:space:]]*"platform/(backend|internal)\.h"' "${game[@]}" tools bench fuzz tests)
 
-# Arrows point down: rules never include the shell; the view sits under the rules; the model
-# includes nothing above it (the platform's handle types are below it).
+# Arrows point down, row by row of HACKING.md's table: the shell may include any module; a rule
+# module the other rules, the view, the model, the resources and the platform; the view the
+# model, the resources and the platform; the resources the platform; the model only the
+# platform's handle types; the platform only itself.
+is_rule() { case $1 in construction|year|records|persistence|dialogs) return 0 ;; esac; return 1; }
 while IFS= read -r hit; do
-    breach "${hit%%:*}:$(cut -d: -f2 <<<"$hit")" "a rule module including the shell"
-done < <(matches '#[[:space:]]*include[[:space:]]*"shell/' "${rules[@]}" view)
-while IFS= read -r hit; do
-    breach "${hit%%:*}:$(cut -d: -f2 <<<"$hit")" "the view including a rule module"
-done < <(matches '#[[:space:]]*include[[:space:]]*"(construction|year|records|persistence|dialogs)/' view)
-while IFS= read -r hit; do
-    breach "${hit%%:*}:$(cut -d: -f2 <<<"$hit")" "the model including something above it"
-done < <(matches '#[[:space:]]*include[[:space:]]*"(view|construction|year|records|persistence|dialogs|shell|resources)/' model)
-while IFS= read -r hit; do
-    breach "${hit%%:*}:$(cut -d: -f2 <<<"$hit")" "the platform including the game"
-done < <(matches '#[[:space:]]*include[[:space:]]*"(model|view|construction|year|records|persistence|dialogs|shell|resources)/' platform)
+    file=${hit%%:*}
+    rest=${hit#*:}
+    line=${rest%%:*}
+    path=$(sed -E 's/^[^"]*"([^"]*)".*/\1/' <<<"$rest")
+    from=${file%%/*}
+    to=${path%%/*}
+    [ "$to" = "$path" ] && to=""
+    rule=""
+    case $from in
+    shell)
+        case $to in shell|model|view|resources|platform) ;; *) is_rule "$to" || rule="the shell including something outside the game" ;; esac ;;
+    view)
+        if [ "$to" = shell ]; then rule="a rule module including the shell"
+        elif is_rule "$to"; then rule="the view including a rule module"
+        else case $to in view|model|resources|platform) ;; *) rule="the view including something outside its row" ;; esac
+        fi ;;
+    model)
+        case $to in
+        model) ;;
+        platform) [ "$path" = platform/types.h ] || rule="the model including the platform beyond its handle types" ;;
+        *) rule="the model including something above it" ;;
+        esac ;;
+    resources)
+        case $to in resources|platform) ;; *) rule="the resources including the game" ;; esac ;;
+    platform)
+        [ "$to" = platform ] || rule="the platform including the game" ;;
+    *)
+        if is_rule "$from"; then
+            if [ "$to" = shell ]; then rule="a rule module including the shell"
+            else case $to in view|model|resources|platform) ;; *) is_rule "$to" || rule="a rule module including something outside its row" ;; esac
+            fi
+        fi ;;
+    esac
+    [ -n "$rule" ] && breach "$file:$line" "$rule"
+done < <(matches '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "${game[@]}" platform)
 
 [ $status -eq 0 ] && echo "layers: every include points down"
 exit $status

@@ -20,6 +20,14 @@ cases=(
   'platform/qt/qt_backend.cpp|#include <QWidget>|'
   'fuzz/fuzz_x.cpp|extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long);|'
   'model/city_state.h|#include "platform/types.h"|'
+  'resources/menu.cpp|#include "model/city_state.h"|the resources including the game'
+  'resources/menu.cpp|#include "platform/menu.h"|'
+  'model/random.cpp|#include "platform/draw.h"|the model including the platform beyond its handle types'
+  'view/map_view.cpp|#include "tools/pictures/draw.h"|the view including something outside its row'
+  'year/budget.cpp|#include "tests/unit/game_fixture.h"|a rule module including something outside its row'
+  'year/budget.cpp|#include "records/top_ten.h"|'
+  'shell/batch.cpp|#include "tests/unit/game_fixture.h"|the shell including something outside the game'
+  'platform/qt/qt_present.cpp|#include "platform/qt/qt_internal.h"|'
 )
 for c in "${cases[@]}"; do
     IFS='|' read -r file line rule <<<"$c"
