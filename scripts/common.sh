@@ -1,6 +1,7 @@
 # Shared by play.sh and test.sh: the Debian packages each needs, their installation, the build
 # directory and the number of build jobs. Sourcing it runs nothing; the caller's arguments are
-# never read here (they belong to the game).
+# never read here (they belong to the game). What these helpers say goes to standard error, so
+# that standard output carries only what the caller's own commands print.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${TC_BUILD_DIR:-$top/build}"
@@ -22,13 +23,13 @@ install_missing() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     if [ "$(id -u)" -eq 0 ]; then
-        echo "Installing: ${missing[*]}"
+        echo "Installing: ${missing[*]}" >&2
         export DEBIAN_FRONTEND=noninteractive
-        apt-get update -qq
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+        apt-get update -qq >&2
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null >&2
     else
-        echo "Some packages are missing. Install them with:"
-        echo "  sudo apt-get install -y ${missing[*]}"
+        echo "Some packages are missing. Install them with:" >&2
+        echo "  sudo apt-get install -y ${missing[*]}" >&2
         exit 1
     fi
 }
@@ -40,8 +41,8 @@ configure() {
     mkdir -p "$dir"
     log="$dir/configure.log"
     if ! cmake -S "$top" -B "$dir" "$@" >"$log" 2>&1; then
-        cat "$log"
-        echo "configuring $dir failed"
+        cat "$log" >&2
+        echo "configuring $dir failed" >&2
         return 1
     fi
 }
