@@ -136,14 +136,12 @@ if prepare sanitizers "$sanitize" -DCMAKE_BUILD_TYPE=Debug -DTC_BUILD_QT=OFF -DT
     fi
 fi
 
-# The Debian package: built from its own build (installed under /usr, with Debian's hardening
-# flags), then its file list, control fields and lintian's verdict checked.
+# The Debian package: built from its own build, configured as the README says (installed under
+# /usr; TC_PACKAGE builds only what is installed, with Debian's hardening flags), then its file
+# list, control fields, hardening and lintian's verdict checked.
 stage "Debian package"
 package="${build}-package"
-if prepare package "$package" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
-        -DTC_BUILD_TESTS=OFF -DTC_BUILD_BENCH=OFF \
-        -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-        -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"; then
+if prepare package "$package" -DCMAKE_INSTALL_PREFIX=/usr -DTC_PACKAGE=ON; then
     if "$top/tests/package/check_deb.sh" "$package"; then
         passed_total=$((passed_total + 1))
     else

@@ -3,7 +3,8 @@
 # -DCMAKE_INSTALL_PREFIX=/usr and checks it: its file list and modes against deb-contents.txt,
 # its control fields, that it has no maintainer scripts, that the packaged program finds its
 # packaged data and plays a batch script, the manual page, desktop entry and AppStream metadata,
-# and lintian's verdict (no error). Exits non-zero on the first fault, saying what it was.
+# the program's hardening, and lintian's verdict (no error, no hardening tag). Exits non-zero on
+# the first fault, saying what it was.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build=$(cd "$1" && pwd)
@@ -91,11 +92,20 @@ if command -v appstreamcli >/dev/null; then
         fail "appstreamcli validate --pedantic"
 fi
 
-# lintian: no error; its warnings are shown.
+# The program is hardened: bound at load time, read-only relocations, position independent.
+if command -v readelf >/dev/null; then
+    program="$root/usr/games/terracidadela"
+    readelf -d "$program" | grep -q 'BIND_NOW' || fail "the program is not linked with -z now (no BIND_NOW)"
+    readelf -l "$program" | grep -q 'GNU_RELRO' || fail "the program has no read-only relocations (no GNU_RELRO)"
+    readelf -h "$program" | grep -q 'DYN' || fail "the program is not position independent"
+fi
+
+# lintian: no error and no hardening tag, whatever its level; its other findings are shown.
 if command -v lintian >/dev/null; then
     rc=0
-    lintian --pedantic --fail-on error "$deb" >"$work/lintian.log" 2>&1 || rc=$?
+    lintian --pedantic --display-info --fail-on error "$deb" >"$work/lintian.log" 2>&1 || rc=$?
     grep -v 'running with root privileges' "$work/lintian.log" || true
     [ "$rc" -eq 0 ] || fail "lintian found errors"
+    if grep -q ': hardening-' "$work/lintian.log"; then fail "lintian found the program not hardened"; fi
 fi
 echo "package check: passed"
