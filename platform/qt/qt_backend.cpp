@@ -97,6 +97,7 @@ bool qt_install(int& argc, char** argv) {
         // Qt takes the player's locale for the whole process; the game's numbers (status line,
         // dialogs, city files) are always written with a decimal point.
         std::setlocale(LC_NUMERIC, "C");
+        install_message_filter();
         QApplication::setQuitOnLastWindowClosed(false);
         g_app->installEventFilter(new quit_watch(g_app));
 #ifndef QT_NO_SESSIONMANAGER

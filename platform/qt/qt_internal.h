@@ -83,6 +83,12 @@ void client_painted(pf_window w);
 void activate_frame(QWidget* f);
 void note_moved(pf_window w, const QWidget* frame);
 
+// Qt's warnings about what the machine lacks (an audio device, a program that opens
+// documents) said once, in one line of the game's own; every other message goes on to Qt's
+// handler (qt_services.cpp).
+void install_message_filter();
+void say_no_opener();
+
 class qt_backend : public pf_backend {
 public:
     // Construction and the clock (qt_backend.cpp).

@@ -12,11 +12,65 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <atomic>
+#include <cstdio>
 #include <memory>
 
 #include "platform/qt/qt_internal.h"
 
 namespace tc_qt {
+
+namespace {
+
+QtMessageHandler g_qt_handler = nullptr;
+std::atomic<bool> g_said_no_audio{false};
+std::atomic<bool> g_said_no_opener{false};
+
+// Says `line` on standard error the first time only (sounds warn from the multimedia threads).
+void say_once(std::atomic<bool>& said, const char* line) {
+    if (said.exchange(true)) return;
+    std::fprintf(stderr, "%s\n", line);
+    std::fflush(stderr);
+}
+
+// Qt Multimedia says these for every sound on a machine without an audio device or server.
+bool about_no_audio(const QString& m) {
+    return m.contains(QLatin1String("No audio device detected")) ||
+           m.startsWith(QLatin1String("PulseAudioService:"));
+}
+
+// Qt's platform services say these when they have no way to open a document.
+bool about_no_opener(const QMessageLogContext& context, const QString& m) {
+    return m.contains(QLatin1String("QPlatformServices::")) ||
+           (context.category && qstrcmp(context.category, "qt.qpa.services") == 0);
+}
+
+void filter_message(QtMsgType type, const QMessageLogContext& context, const QString& m) {
+    if (type == QtWarningMsg || type == QtInfoMsg || type == QtDebugMsg) {
+        if (about_no_audio(m)) {
+            say_once(g_said_no_audio, "TerraCidadela: no audio device was found; the game plays without sound");
+            return;
+        }
+        if (about_no_opener(context, m)) {
+            say_no_opener();
+            return;
+        }
+    }
+    if (g_qt_handler) g_qt_handler(type, context, m);
+}
+
+}  // namespace
+
+void install_message_filter() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    g_qt_handler = qInstallMessageHandler(filter_message);
+}
+
+void say_no_opener() {
+    say_once(g_said_no_opener, "TerraCidadela: no program on this desktop opens documents (xdg-open found none)");
+}
 
 void qt_backend::set_pointer(pf_pointer p) {
     pointer_ = p;
@@ -117,13 +171,17 @@ bool qt_backend::open_document(const std::string& path) {
     QString absolute = QFileInfo(qs(path)).absoluteFilePath();
     // An argument list, never a shell line: the name may hold any character.
     auto* opener = new QProcess(qApp);
-    // Nothing is read from it, so nothing may pile up in a pipe: its output is ours.
-    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    // Nothing is read from it, so nothing may pile up in a pipe; what it says is not the
+    // game's: when it finds no viewer, the game says so once, in its own words.
     opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
     opener->start(QStringLiteral("xdg-open"), {absolute});
     if (!opener->waitForStarted(2000)) {
         delete opener;
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(absolute));
+        if (QDesktopServices::openUrl(QUrl::fromLocalFile(absolute))) return true;
+        say_no_opener();
+        return false;
     }
     // The opener hands the file to a viewer and ends; one that ends with an error found
     // no viewer, or no file. One still running after a moment has started something: it
@@ -131,6 +189,7 @@ bool qt_backend::open_document(const std::string& path) {
     if (opener->waitForFinished(1500)) {
         bool ok = opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0;
         delete opener;
+        if (!ok) say_no_opener();
         return ok;
     }
     QObject::connect(opener, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), opener,

@@ -874,6 +874,53 @@ TEST_F(QtBackend, DocumentOpensInTheViewerWithItsPathAsOneArgument) {
     EXPECT_EQ(QString::fromUtf8(got.readAll()), "1|" + QString::fromStdString(name) + "|");
 }
 
+// How many lines of `text` hold `part`.
+int lines_with(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
+// What the machine lacks is said once, in the game's words, however often Qt or the opener
+// speak of it; other messages still reach Qt's handler.
+TEST_F(QtBackend, MissingAudioDeviceAndOpenerAreSaidOnceInOneLineOfTheGamesOwn) {
+    const std::string no_opener = "TerraCidadela: no program on this desktop opens documents (xdg-open found none)\n";
+    const std::string no_audio = "TerraCidadela: no audio device was found; the game plays without sound\n";
+
+    // A desktop whose opener finds no viewer, asked three times: the opener's own words are
+    // not shown, the game's line once.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkdir("bin");
+    QFile script(dir.filePath("bin/xdg-open"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho 'xdg-open: no method available' >&2\nexit 3\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QByteArray old_path = qgetenv("PATH");
+    qputenv("PATH", dir.filePath("bin").toUtf8() + ":" + old_path);
+    testing::internal::CaptureStderr();
+    for (int press = 0; press < 3; ++press) EXPECT_FALSE(pf_open_document(dir.filePath("readme.1st").toStdString()));
+    std::string said = testing::internal::GetCapturedStderr();
+    qputenv("PATH", old_path);
+    EXPECT_EQ(said, no_opener);
+
+    // Qt's warnings of a machine without audio, one for every sound, and its platform
+    // services' warning when nothing opens a document (already said above).
+    testing::internal::CaptureStderr();
+    qWarning("PulseAudioService: pa_context_connect() failed");
+    for (int sound = 0; sound < 3; ++sound) qWarning("No audio device detected");
+    qWarning("This plugin does not support QPlatformServices::openDocument() for 'file:///x/readme.1st'.");
+    qWarning("a warning of another kind");
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lines_with(said, no_audio), 1) << said;
+    EXPECT_EQ(lines_with(said, "TerraCidadela:"), 1) << said;
+    EXPECT_EQ(lines_with(said, "audio device detected"), 0) << said;
+    EXPECT_EQ(lines_with(said, "PulseAudio"), 0) << said;
+    EXPECT_EQ(lines_with(said, "QPlatformServices"), 0) << said;
+    EXPECT_EQ(lines_with(said, "a warning of another kind"), 1) << said;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
