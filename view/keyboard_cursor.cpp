@@ -58,9 +58,13 @@ void cursor_desenha() {
 }
 
 void cursor_mostra() {
-    vista_mapa vm = vista_atual();
-    g_x = vm.coluna;
-    g_y = vm.linha;
+    // Shown again on the block where Escape hid it, while that block is in view.
+    int u, v;
+    if (!g_usado || !na_vista(&u, &v)) {
+        vista_mapa vm = vista_atual();
+        g_x = vm.coluna;
+        g_y = vm.linha;
+    }
     g_visivel = true;
     g_usado = true;
     cursor_desenha();

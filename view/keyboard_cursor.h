@@ -14,7 +14,8 @@ bool cursor_visivel();
 bool cursor_em_uso();
 // The grid block under the cursor (kept while it is hidden).
 void cursor_bloco(int* x, int* y);
-// Shows the cursor on the top-left block of the view.
+// Shows the cursor: on the block where it was hidden when that block is in view, else (and
+// the first time in a city) on the top-left block of the view.
 void cursor_mostra();
 // Moves the shown cursor by (dx, dy) blocks, clamped to the city; in a 40x40 city a block
 // of another quarter brings that quarter into view, as its square in the scroll window would.

@@ -128,7 +128,7 @@ TEST_F(MapInput, ArrowsMoveTheCursorOneBlockClampedToTheCity) {
     };
     for (const arrow_case& c : cases) {
         SCOPED_TRACE(c.x * 100 + c.y);
-        key(PF_KEY_ESCAPE);
+        cursor_esquece();   // each case from the cursor's first showing (Escape keeps its block)
         key(PF_KEY_LEFT);
         keys(c.keys);
         EXPECT_EQ(cursor(), std::make_pair(c.x, c.y));
@@ -138,6 +138,32 @@ TEST_F(MapInput, ArrowsMoveTheCursorOneBlockClampedToTheCity) {
     EXPECT_FALSE(cursor_visivel());
     key(PF_KEY_RIGHT);
     EXPECT_EQ(cursor(), std::make_pair(0, 0));
+}
+
+// Escape hides the cursor and keeps its block: the next arrow shows it there again, without
+// moving it, while that block is in view; a block out of view gives the view's top-left.
+TEST_F(MapInput, EscapeThenAnArrowShowsTheCursorWhereItWasHidden) {
+    keys({PF_KEY_DOWN, PF_KEY_DOWN, PF_KEY_RIGHT, PF_KEY_RIGHT, PF_KEY_RIGHT});   // (3, 1)
+    const pf_image before_escape = screen();
+    key(PF_KEY_ESCAPE);
+    ASSERT_FALSE(cursor_visivel());
+    key(PF_KEY_UP);
+    EXPECT_TRUE(cursor_visivel());
+    EXPECT_EQ(cursor(), std::make_pair(3, 1));
+    EXPECT_TRUE(differences(before_escape, screen()).empty());   // the outline on (3, 1) again
+    key(PF_KEY_LEFT);
+    EXPECT_EQ(cursor(), std::make_pair(2, 1));
+
+    // In a 40x40 city whose scroll window shows another quarter, the hidden block is out of view.
+    command(CMD_CITY_40);
+    keys({PF_KEY_DOWN, PF_KEY_RIGHT, PF_KEY_DOWN});   // (1, 1) of the first quarter
+    key(PF_KEY_ESCAPE);
+    pf_send_message(hScroll, PF_LBUTTONDOWN, 0, pf_pack(100, 100));   // the fourth quarter
+    pump();
+    ASSERT_EQ(pos_scroll, 4);
+    key(PF_KEY_RIGHT);
+    EXPECT_EQ(cursor(), std::make_pair(20, 20));
+    EXPECT_EQ(pos_scroll, 4);
 }
 
 // In a 40x40 city the cursor leaving the quarter shown brings its neighbour into view, as the
