@@ -60,6 +60,7 @@ void escolhe_ferramenta(int command) {
         pf_set_item_text(hDlgBarra, ID_TOOL_PRICE, f->preco);
     }
     construtor = int16_t(command);
+    mostra_ferramenta_na_barra();
     pf_menu m = pf_get_menu(hmae);
     for (const ferramenta_info& t : ferramentas) pf_check_menu_item(m, t.comando, t.comando == command);
     pf_draw_menu_bar(hmae);

@@ -32,8 +32,10 @@ void seleciona_ferramenta(int command);
 void escolhe_ferramenta(int command);
 // The command "Tools Bar", a new city and a load: opens the tool bar.
 void abre_barra();
-// The end of a game: destroys the tool bar.
+// The end of a game: destroys the tool bar. It opens again where it was.
 void fecha_barra();
+// The selected tool's button drawn pressed in, the others raised (when the bar is open).
+void mostra_ferramenta_na_barra();
 // The tool bar's dialog procedure.
 bool PROCDLGBARRA(pf_window dlg, unsigned msg, uintptr_t word, intptr_t lng);
 // What a construction click came to: nothing (no tool, or no block under the pointer), the

@@ -42,6 +42,7 @@ int ultimo;
 uint8_t em_jogo;
 int16_t fim;
 pf_rect retang;
+pf_rect lugar_barra;
 
 pf_window hmae;
 uintptr_t hcopia;
@@ -92,6 +93,7 @@ void city_state_reset() {
     em_jogo = 0;
     fim = 0;
     retang = pf_rect{};
+    lugar_barra = pf_rect{};
     hmae = 0;
     hcopia = 0;
     hDlgBarra = hScroll = 0;

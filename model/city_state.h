@@ -72,6 +72,7 @@ extern int ultimo;                       // governed years of the tenth top-ten 
 extern uint8_t em_jogo;                  // 1 from a new or loaded city's arrival until its game is lost
 extern int16_t fim;                      // game-over flag, or animation frame of the about box
 extern pf_rect retang;                   // the cell repainted after an accepted click
+extern pf_rect lugar_barra;              // where the player left the tool bar (screen pixels), empty before
 
 // ---- Handles (0 = none).
 extern pf_window hmae;                   // main window

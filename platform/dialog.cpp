@@ -191,6 +191,18 @@ void pf_set_item_tip(pf_window dlg, int id, const std::string& tip) {
     pf_backend_now()->control_changed(dlg, id);
 }
 
+void pf_set_item_pressed(pf_window dlg, int id, bool pressed) {
+    pf_control* c = pf_find_control(dlg, id);
+    if (!c || c->pressed == pressed) return;
+    c->pressed = pressed;
+    pf_backend_now()->control_changed(dlg, id);
+}
+
+bool pf_item_pressed(pf_window dlg, int id) {
+    pf_control* c = pf_find_control(dlg, id);
+    return c && c->pressed;
+}
+
 std::string pf_item_tip(pf_window dlg, int id) {
     pf_control* c = pf_find_control(dlg, id);
     return c ? c->tip : std::string();
@@ -295,5 +307,5 @@ pf_control_view pf_control_at(pf_window dlg, int index) {
     pf_win* w = pf_find(dlg);
     if (!w || index < 0 || index >= int(w->controls.size())) return pf_control_view{};
     const pf_control& c = w->controls[size_t(index)];
-    return pf_control_view{c.t, c.text, c.items, c.selection, c.tip};
+    return pf_control_view{c.t, c.text, c.items, c.selection, c.tip, c.pressed};
 }

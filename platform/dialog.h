@@ -79,6 +79,9 @@ int pf_focus_item(pf_window dlg);
 // The tool tip the desktop shows over control ID (empty: none); shown by the backend.
 void pf_set_item_tip(pf_window dlg, int id, const std::string& tip);
 std::string pf_item_tip(pf_window dlg, int id);
+// A picture button drawn pressed in (the tool bar's selected tool) or raised.
+void pf_set_item_pressed(pf_window dlg, int id, bool pressed);
+bool pf_item_pressed(pf_window dlg, int id);
 // What Return presses: the default button, or OK (1) when the dialog has none.
 int pf_default_button(pf_window dlg);
 // A click on a button (what a player's press does): posts PF_COMMAND id to the dialog.
@@ -103,6 +106,7 @@ struct pf_control_view {
     std::vector<std::string> items;
     int selection;
     std::string tip;
+    bool pressed;
 };
 int pf_control_count(pf_window dlg);
 pf_control_view pf_control_at(pf_window dlg, int index);

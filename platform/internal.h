@@ -16,6 +16,7 @@ struct pf_control {
     std::vector<std::string> items;
     int selection = -1;
     std::string tip;               // tool tip, empty for none
+    bool pressed = false;          // a picture button drawn pressed in
 };
 
 struct pf_area_tip_entry {

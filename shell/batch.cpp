@@ -249,9 +249,14 @@ struct batch_run {
             print("closed toolbar");
             return;
         }
+        // A press on its caption or frame makes the tool bar the active window.
+        if (a.w[1] == "frame") {
+            pf_set_active(hDlgBarra);
+            return;
+        }
         int id = number(a.w[1]);
         if (!pf_has_item(hDlgBarra, id)) fail("the tool bar has no button " + a.w[1]);
-        // A press on one of its buttons makes the tool bar the active window.
+        // A press on a button: the tool bar's procedure gives the keys back to the map.
         pf_set_active(hDlgBarra);
         pf_press_item(hDlgBarra, id);
     }
@@ -400,7 +405,8 @@ const batch_command commands[] = {
     {"move", "X Y", 2, place::main_window, &batch_run::do_pointer, "the mouse moves to client pixel (X, Y)"},
     {"block", "X Y", 2, place::main_window, &batch_run::do_block, "left press at the centre of grid block (X, Y) in view"},
     {"rblock", "X Y", 2, place::main_window, &batch_run::do_block, "right press at the centre of grid block (X, Y) in view"},
-    {"toolbar", "ID", 1, place::main_window, &batch_run::do_toolbar, "press button ID of the tool bar"},
+    {"toolbar", "ID|frame", 1, place::main_window, &batch_run::do_toolbar,
+     "press button ID of the tool bar, or its caption or frame"},
     {"scroll", "X Y", 2, place::main_window, &batch_run::do_scroll, "left press at (X, Y) in the scroll window"},
     {"resize", "W H", 2, place::main_window, &batch_run::do_resize, "the client area becomes W x H"},
     {"drag", "X1 Y1 X2 Y2", 4, place::main_window, &batch_run::do_drag,

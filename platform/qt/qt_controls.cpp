@@ -67,12 +67,16 @@ private:
     pf_window handle_;
 };
 
-// A button of the dialogs that shows a picture at its natural size, centred, and no text.
+// A button of the dialogs that shows a picture at its natural size, centred, and no text;
+// drawn pressed in while the game says so (the tool bar's selected tool). A click leaves
+// the keyboard where it was, as on a tool palette; the game may still give it the focus.
 class picture_button : public QPushButton {
 public:
     picture_button(const QPixmap& pm, QWidget* parent) : QPushButton(parent) {
         setIcon(QIcon(pm));
         setIconSize(pm.size());
+        setCheckable(true);
+        setFocusPolicy(Qt::TabFocus);
     }
 };
 
@@ -174,8 +178,14 @@ QWidget* qt_backend::make_control(QDialog* d, pf_window dlg, const pf_control_vi
         }
         auto* b = new picture_button(pm, d);
         b->setAutoDefault(false);
-        QObject::connect(b, &QPushButton::clicked, b, [dlg, id]() { pf_press_item(dlg, id); });
-        activate_on_press(b, d);
+        QObject::connect(b, &QPushButton::clicked, b, [b, dlg, id]() {
+            // Pressed in or raised as the game says, not as the click toggled it.
+            {
+                QSignalBlocker block(b);
+                b->setChecked(pf_item_pressed(dlg, id));
+            }
+            pf_press_item(dlg, id);
+        });
         return b;
     }
     case PF_CTL_PANEL: {
@@ -245,8 +255,8 @@ QWidget* qt_backend::make_control(QDialog* d, pf_window dlg, const pf_control_vi
     return nullptr;
 }
 
-// A press on a button of a modeless window (the tool bar) makes that window the active
-// one, so the keys go to it until the player presses another window.
+// A press on a text button of a modeless window makes that window the active one, so the
+// keys go to it until the player presses another window.
 void qt_backend::activate_on_press(QPushButton* b, QDialog* d) {
     QObject::connect(b, &QPushButton::pressed, b, [d]() {
         if (!d->isModal() && !d->isActiveWindow()) activate_frame(d);
@@ -264,7 +274,7 @@ void qt_backend::refresh_widget(const pf_control_view& v, QWidget* c) {
     case PF_CTL_TEXT: static_cast<QLabel*>(c)->setText(static_text(v.text)); break;
     case PF_CTL_BUTTON:
     case PF_CTL_DEFAULT_BUTTON: static_cast<QPushButton*>(c)->setText(qs(v.text)); break;
-    case PF_CTL_PICTURE_BUTTON:
+    case PF_CTL_PICTURE_BUTTON: static_cast<QPushButton*>(c)->setChecked(v.pressed); break;
     case PF_CTL_PANEL:
     case PF_CTL_VLINE:
     case PF_CTL_HLINE: break;

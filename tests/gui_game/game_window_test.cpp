@@ -272,27 +272,38 @@ TEST(GameWindowKeys, ArrowKeysSpaceAndAHeldButtonDragReachTheGame) {
 TEST(GameWindowKeys, KeysGoToTheWindowPressedLast) {
     real_game g;
     ASSERT_TRUE(g.start());
+    QWidget* main = qt_frame_widget(g.w);
     QWidget* bar = qt_frame_widget(hDlgBarra);
+    // A press on a button chooses its tool and leaves the keys with the map.
     QTest::mouseClick(qt_control_widget(hDlgBarra, ID_TOOL_ROAD), Qt::LeftButton);
+    ASSERT_TRUE(run_until([] { return construtor == CMD_ROAD; }));
+    ASSERT_TRUE(QTest::qWaitFor([main] { return QApplication::activeWindow() == main; }, 3000));
+    type(Qt::Key_S, Qt::ControlModifier);   // saves: the map has the keys
+    ASSERT_TRUE(run_until([&] { return !g.opened().empty(); }));
+    EXPECT_EQ(g.opened(), std::vector<int>{DLG_FILE});
+    run_until([] { return pf_modal_window() == 0; });
+    type(Qt::Key_Escape);   // the main window's: the tool bar stays
+    EXPECT_NE(hDlgBarra, 0u);
+
+    // A press on its caption or frame: the window manager makes the tool bar active.
+    bar->activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([bar] { return QApplication::activeWindow() == bar; }, 3000));
     run_until(nullptr, 60);
     type(Qt::Key_S, Qt::ControlModifier);   // waits: the tool bar has the keys
-    EXPECT_TRUE(g.opened().empty());
+    EXPECT_EQ(g.opened().size(), 1u);
     type(Qt::Key_Escape);
     ASSERT_TRUE(run_until([] { return hDlgBarra == 0; }));
 
     pf_post_message(hmae, PF_COMMAND, CMD_TOOLS_BAR, PF_NOTIFY_MENU);
     ASSERT_TRUE(run_until([] { return hDlgBarra != 0; }));
-    bar = qt_frame_widget(hDlgBarra);
     QTest::mouseClick(qt_control_widget(hDlgBarra, ID_TOOL_PAVING), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([bar] { return QApplication::activeWindow() == bar; }, 3000));
     QTest::mouseClick(g.client, Qt::LeftButton, {}, block_centre(0, 2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == qt_frame_widget(g.w); }, 3000));
     run_until(nullptr, 60);
     EXPECT_TRUE(is_road(matriz[0][2]));
     type(Qt::Key_S, Qt::ControlModifier);
-    ASSERT_TRUE(run_until([&] { return !g.opened().empty(); }));
-    EXPECT_EQ(g.opened(), std::vector<int>{DLG_FILE});
+    ASSERT_TRUE(run_until([&] { return g.opened().size() == 2; }));
+    EXPECT_EQ(g.opened(), (std::vector<int>{DLG_FILE, DLG_FILE}));
     run_until([] { return pf_modal_window() == 0; });
     type(Qt::Key_Escape);   // the main window's: the tool bar stays
     EXPECT_NE(hDlgBarra, 0u);
@@ -411,6 +422,7 @@ TEST_F(QtGame, ToolBarStandsAtItsOffsetFromTheRealClientArea) {
         SCOPED_TRACE(c.what);
         if (c.restored) {
             fecha_barra();
+            lugar_barra = pf_rect{};   // opened as the first time, not where it was left
             frame->showNormal();
             frame->move(c.at);
             ASSERT_TRUE(QTest::qWaitFor([&] { return !frame->isMaximized() && frame->pos() == c.at; }, 3000));

@@ -1,5 +1,6 @@
 // Choosing a tool from the menu and from the tool bar, and the tool bar window itself.
 #include <gtest/gtest.h>
+#include <functional>
 #include <string>
 #include <vector>
 #include "construction/tools.h"
@@ -214,4 +215,81 @@ TEST_F(ToolsBar, NewCityOpensTheBar) {
     command(CMD_CITY_10);
     EXPECT_NE(hDlgBarra, 0u);
     EXPECT_TRUE(grayed(CMD_TOOLS_BAR));
+}
+
+// The selected tool's button is drawn pressed in and every other one raised, whichever way
+// the tool was chosen, and a bar opened again shows the tool still selected.
+TEST_F(ToolsBar, SelectedToolsButtonIsPressedWhicheverWayItWasChosen) {
+    command(CMD_CITY_10);
+    ASSERT_NE(hDlgBarra, 0u);
+    auto pressed = [] {
+        std::vector<int> on;
+        for (const tool_row& t : tools)
+            if (pf_item_pressed(hDlgBarra, t.button)) on.push_back(t.button);
+        return on;
+    };
+    EXPECT_EQ(pressed(), std::vector<int>{});   // no tool yet
+    pf_send_message(hmae, PF_KEYDOWN, PF_KEY_DOWN, 0);   // the cursor shown: the letters work
+    pump();
+    struct way {
+        const char* what;
+        std::function<void()> choose;
+        int button;
+    } ways[] = {
+        {"button 806", [] { pf_press_item(hDlgBarra, 806); pump(); }, 806},
+        {"menu 426", [] { command(426); }, 809},
+        {"menu 401, which also activates the bar", [] { command(401); }, 801},
+        {"letter K", [] { pf_send_message(hmae, PF_KEYDOWN, 'K', 0); pump(); }, 810},
+        {"the same button again", [] { pf_press_item(hDlgBarra, 810); pump(); }, 810},
+    };
+    for (const way& w : ways) {
+        SCOPED_TRACE(w.what);
+        w.choose();
+        EXPECT_EQ(pressed(), std::vector<int>{w.button});
+    }
+    command(CMD_TOOLS_BAR);   // grayed while open: nothing
+    pf_press_item(hDlgBarra, ID_CANCEL);
+    pump();
+    ASSERT_EQ(hDlgBarra, 0u);
+    command(407);   // chosen while the bar is closed
+    open();
+    EXPECT_EQ(pressed(), std::vector<int>{806});
+}
+
+// The tool bar opens the first time where its template puts it; closed and opened again, or
+// after the end of a game and a new city, it stands where the player left it, within the screen.
+TEST_F(ToolsBar, ReopensWhereThePlayerLeftItKeptOnTheScreen) {
+    open();
+    const pf_rect first = pf_window_rect(hDlgBarra);
+    const int w = first.width(), h = first.height();
+    struct place_case {
+        const char* what;
+        int left_x, left_y;   // where the player moved it
+        int x, y;             // where it opens again
+        bool game_over;       // closed by the end of a game, opened by a new city
+    } cases[] = {
+        {"moved, closed, opened", 300, 200, 300, 200, false},
+        {"past the right and bottom edges", 5000, 4000, pf_screen_width() - w, pf_screen_height() - h, false},
+        {"above and left of the screen", -40, -10, 0, 0, false},
+        {"the end of a game, then a new city", 120, 330, 120, 330, true},
+    };
+    for (const place_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pf_move_window(hDlgBarra, c.left_x, c.left_y, w, h);   // the player drags its caption
+        if (c.game_over) {
+            fecha_barra();
+            command(CMD_CITY_5);
+        } else {
+            pf_press_item(hDlgBarra, ID_CANCEL);
+            pump();
+            ASSERT_EQ(hDlgBarra, 0u);
+            open();
+        }
+        ASSERT_NE(hDlgBarra, 0u);
+        const pf_rect r = pf_window_rect(hDlgBarra);
+        EXPECT_EQ(r.left, c.x);
+        EXPECT_EQ(r.top, c.y);
+        EXPECT_EQ(r.width(), w);
+        EXPECT_EQ(r.height(), h);
+    }
 }

@@ -5,7 +5,7 @@ namespace art {
 
 namespace {
 const unsigned char kGlyphs[95][7] = {
-#include "font_glyphs.inc"
+#include "../../resources/font_glyphs.inc"
 };
 const unsigned char kBox[7] = {0x1f, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1f};
 }  // namespace
