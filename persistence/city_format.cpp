@@ -170,6 +170,15 @@ void escreve(std::string* out, const campo& k, const C& c) {
 // The tile catalogue: every code a block can hold.
 constexpr long long kPrimeiroCodigo = TILE_FIRST, kUltimoCodigo = TILE_LAST;
 
+// A last slot one byte short that lost no more than a line end: a text that filled the slot
+// but for its line end, or a text whose line end and NUL are there, so that the missing byte
+// was the padding's last, whose value means nothing.
+bool falta_so_a_ultima_linha(const std::string& resto) {
+    const size_t fim_do_texto = resto.find('\n');
+    if (fim_do_texto == std::string::npos) return true;
+    return fim_do_texto + 1 < resto.size() && resto[fim_do_texto + 1] == '\0';
+}
+
 // The slot stream, cut slot by slot; `falta` is set once a slot ran past the end.
 struct leitor {
     const std::string& s;
@@ -178,9 +187,9 @@ struct leitor {
     bool fora_de_alcance = false;
 
     std::string slot(size_t n) {
-        if (at + n == s.size() + 1 && s.find('\n', at) == std::string::npos) {
-            // The last slot without its line end (an editor dropped the file's last one): a
-            // text that filled the slot but for the line end. Any later slot is missing.
+        if (at + n == s.size() + 1 && falta_so_a_ultima_linha(s.substr(at))) {
+            // The last slot without its line end (an editor dropped the file's last one).
+            // Any later slot is missing.
             std::string r = s.substr(at) + '\n';
             at = s.size();
             return r;

@@ -462,6 +462,33 @@ TEST(CityFileReader, ByteOrderMarkAndMissingLastLineEndAreAccepted) {
     }
 }
 
+// A last slot whose padding ends with a line end (written so elsewhere: padding means
+// nothing) and whose file lost that last line end, as an editor or a transfer may: the file
+// loads. Every other file short of its last slot's bytes is still refused.
+TEST(CityFileReader, LastSlotThatLostThePaddingsLastLineEndLoads) {
+    cidade_salva c = sample(5);
+    c.pop[4][4] = 7;   // the last slot: "7", its line end, a NUL and one padding byte
+    std::string slots = slots_of(bytes_cidade(c));
+    ASSERT_EQ(slots.substr(slots.size() - 4), std::string("7\n\0\0", 4));
+    slots.back() = '\n';   // the padding ends with a line end
+    const std::string disk = with_crlf(slots);
+    const std::string lf = slots;
+    struct short_case { const char* what; std::string bytes; leitura_cidade result; } cases[] = {
+        {"whole", disk, leitura_cidade::ok},
+        {"no last CR LF", disk.substr(0, disk.size() - 2), leitura_cidade::ok},
+        {"no last LF, LF line ends", lf.substr(0, lf.size() - 1), leitura_cidade::ok},
+        {"byte-order mark, no last CR LF", "\xEF\xBB\xBF" + disk.substr(0, disk.size() - 2), leitura_cidade::ok},
+        {"the NUL missing too", disk.substr(0, disk.size() - 3), leitura_cidade::invalida},
+        {"the text's line end missing too", disk.substr(0, disk.size() - 5), leitura_cidade::invalida},
+        {"the last slot missing", lf.substr(0, lf.size() - 4), leitura_cidade::invalida},
+    };
+    for (const short_case& k : cases) {
+        cidade_salva back;
+        ASSERT_EQ(le_cidade_de(k.bytes, true, &back), k.result) << k.what;
+        if (k.result == leitura_cidade::ok) expect_same_city(back, c);
+    }
+}
+
 // The format has a decimal point whatever the locale of the process (the desktop program
 // runs in the player's locale).
 TEST(CityFileBytes, DecimalPointInEveryLocale) {
