@@ -84,7 +84,27 @@ bool grava_autosave() {
         ::unlink(proximo.c_str());
         return false;
     }
+    atualiza_item_continuar();
     return true;
+}
+
+bool ha_autosave() {
+    for (int g = 0; g < kGeracoes; ++g) {
+        std::string arquivo = arquivo_autosave(g);
+        struct stat st;
+        if (!arquivo.empty() && ::stat(arquivo.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return true;
+    }
+    return false;
+}
+
+void atualiza_item_continuar() {
+    if (!hmae || !pf_is_window(hmae)) return;
+    pf_menu m = pf_get_menu(hmae);
+    if (!m || !pf_menu_item_exists(m, CMD_CONTINUE)) return;
+    const unsigned estado = ha_autosave() ? PF_ITEM_ENABLED : PF_ITEM_GRAYED;
+    if ((pf_menu_item_state(m, CMD_CONTINUE) & PF_ITEM_GRAYED) == (estado & PF_ITEM_GRAYED)) return;
+    pf_enable_menu_item(m, CMD_CONTINUE, estado);
+    pf_draw_menu_bar(hmae);
 }
 
 void pede_continuacao(bool pede) { g_continuar = pede; }

@@ -22,6 +22,11 @@ std::string arquivo_autosave(int geracao);
 // True when the newest generation now holds this city (also when it held it already).
 bool grava_autosave();
 
+// True when a generation is there to continue (it may still prove unreadable).
+bool ha_autosave();
+// "Continue the last city" in the Game menu: enabled while there is an autosave.
+void atualiza_item_continuar();
+
 // `--continue`: asked by the launcher before the game starts.
 void pede_continuacao(bool pede);
 bool continuacao_pedida();

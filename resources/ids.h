@@ -13,6 +13,7 @@ enum {
     CMD_SAVE = 427, CMD_LOAD = 428, CMD_TOOLS_BAR = 429, CMD_IMPORTANT = 430, CMD_NURSERY = 431,
     CMD_CITY_HALL = 432, CMD_COASTAL = 433, CMD_PORT = 434, CMD_BUS = 435, CMD_CITY_40 = 436,
     CMD_SCROLL_BAR = 437, CMD_BEGINNER = 438, CMD_STANDARD = 439, CMD_ADVANCED = 440,
+    CMD_CONTINUE = 441,
 };
 // A new command takes the next free number; the main window's dispatch (shell/main_window.cpp)
 // gives it its row, or the test of the menu bar fails.

@@ -24,6 +24,7 @@
 #include "resources/resources.h"
 #include "shell/map_input.h"
 #include "view/animation.h"
+#include "view/empty_window.h"
 #include "view/keyboard_cursor.h"
 #include "view/map_view.h"
 #include "view/messages.h"
@@ -58,6 +59,7 @@ intptr_t cria(pf_window w) {
     // The status line is always read whole, at the right end of the bar.
     pf_set_menu_corner(pf_get_menu(w), CMD_STATUS);
     poe_dicas_do_menu();
+    atualiza_item_continuar();   // "Continue the last city" while there is one to continue
     pf_draw_menu_bar(w);
     verifica_recordes_inicio();
     segue_chegadas(atualiza_ultimo);   // each new or loaded city takes the bar of its size
@@ -81,6 +83,7 @@ void pinta(pf_window w) {
     pf_rect r;
     pf_dc dc = pf_begin_paint(w, &r);
     if (blocox != -2) Desenha();
+    else desenha_convite(ha_autosave());   // no city yet: what the player can do
     cursor_desenha();
     pf_end_paint(w, dc);
 }
@@ -124,6 +127,8 @@ const command_row commands[] = {
     {CMD_COASTAL, [](int) { opcao_costeira(); }},
     {CMD_SCROLL_BAR, [](int) { abre_scroll(); }},
     {CMD_BEGINNER, escolhe_nivel}, {CMD_STANDARD, escolhe_nivel}, {CMD_ADVANCED, escolhe_nivel},
+    // As "--continue"; grayed without an autosave, so then nothing happens.
+    {CMD_CONTINUE, [](int) { if (ha_autosave()) continua_partida(); }},
 };
 
 const command_row* find_command(int id) {

@@ -1,6 +1,9 @@
 # Runs one batch script in a fresh game directory and compares what it printed with NAME.expected.
-# A script may name its directory's set-up in a first line "# files: a b c" (copied from the
-# installed game files); without it the directory holds every installed game file.
+# A script may name its directory's set-up in a first line "# files: a b c" (copied from
+# tests/transcripts/files/ when there, else from the installed game files); without it the
+# directory holds every installed game file. The per-user state folder (autosaves) is a fresh
+# one inside the run's directory. When NAME.png stands beside the script, the snapshot the
+# script wrote as NAME.png must be the same picture, byte for byte.
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)
 file(REMOVE_RECURSE ${WORK})
@@ -11,14 +14,20 @@ if(first MATCHES "^# files:(.*)$")
   if(NOT files STREQUAL "none")
     separate_arguments(files)
     foreach(f ${files})
-      file(COPY ${DATA}/game/${f} DESTINATION ${WORK})
+      if(EXISTS ${dir}/files/${f})
+        file(COPY ${dir}/files/${f} DESTINATION ${WORK})
+      else()
+        file(COPY ${DATA}/game/${f} DESTINATION ${WORK})
+      endif()
     endforeach()
   endif()
 elseif(EXISTS ${DATA}/game)
   file(GLOB all ${DATA}/game/*)
   file(COPY ${all} DESTINATION ${WORK})
 endif()
-execute_process(COMMAND ${PROGRAM} --dir ${WORK} --batch ${SCRIPT}
+execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_STATE_HOME=${WORK}/state
+    ${PROGRAM} --dir ${WORK} --batch ${SCRIPT}
+  WORKING_DIRECTORY ${WORK}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 set(expected_rc 0)
 if(EXISTS ${dir}/${name}.rc)
@@ -33,4 +42,14 @@ if(NOT out STREQUAL expected)
 endif()
 if(NOT rc STREQUAL expected_rc)
   message(FATAL_ERROR "${name}: exit status ${rc}, expected ${expected_rc}\nstderr:\n${err}")
+endif()
+if(EXISTS ${dir}/${name}.png)
+  if(NOT EXISTS ${WORK}/${name}.png)
+    message(FATAL_ERROR "${name}: the script wrote no snapshot ${name}.png")
+  endif()
+  file(SHA256 ${dir}/${name}.png want)
+  file(SHA256 ${WORK}/${name}.png got)
+  if(NOT want STREQUAL got)
+    message(FATAL_ERROR "${name}: the snapshot ${WORK}/${name}.png differs from ${dir}/${name}.png")
+  endif()
 endif()

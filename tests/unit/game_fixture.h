@@ -5,9 +5,11 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include "model/city_state.h"
@@ -99,6 +101,10 @@ struct game_fixture : ::testing::Test {
     virtual void before_start() {}
 
     void SetUp() override {
+        // The player's own autosaves stay out of the tests: a state folder of the test's own.
+        if (const char* s = std::getenv("XDG_STATE_HOME")) saved_state_ = s;
+        else saved_state_.reset();
+        ::setenv("XDG_STATE_HOME", (dir.path() + "/state").c_str(), 1);
         hl_install();
         city_state_reset();
         pf_set_picture_dir(std::string(TC_DATA_DIR) + "/pictures");
@@ -109,7 +115,12 @@ struct game_fixture : ::testing::Test {
         pump();
     }
 
-    void TearDown() override { hl_set_idle_hook(nullptr); }
+    void TearDown() override {
+        hl_set_idle_hook(nullptr);
+        if (saved_state_) ::setenv("XDG_STATE_HOME", saved_state_->c_str(), 1);
+        else ::unsetenv("XDG_STATE_HOME");
+    }
+    std::optional<std::string> saved_state_;
 
     static void pump() { pf_pump_pending(); }
     static void command(int id) {

@@ -33,7 +33,8 @@ const std::vector<expected_item> game_popup = {
     {PF_MENU_ITEM, 417, "&The Top Ten", 0}, {PF_MENU_SEPARATOR, 0, "", 0},
     {PF_MENU_ITEM, 430, "&Important Informations!!!", 0},
     {PF_MENU_ITEM, 416, "&About TerraCidadela 2.0 ...", 0}, {PF_MENU_SEPARATOR, 0, "", 0},
-    {PF_MENU_ITEM, 418, "E&xit", 0},
+    {PF_MENU_ITEM, 418, "E&xit", 0},     {PF_MENU_SEPARATOR, 0, "", 0},
+    {PF_MENU_ITEM, 441, "Continue the &last city", G},   // grayed: no autosave yet
 };
 const std::vector<expected_item> tools_popup = {
     {PF_MENU_ITEM, 401, "&Non-paved road (1st.=D$50, others D$10)", G},
