@@ -303,5 +303,5 @@ TEST_F(MainWindow, EveryItemOfTheMenuBarHasItsCommandInTheDispatch) {
         }
     EXPECT_GT(items, 30);
     // Numbers that are no command of the game go on to the platform.
-    for (int id : {0, 399, 415, 420, 441, 9999}) EXPECT_FALSE(comando_da_janela(id)) << id;
+    for (int id : {0, 399, 415, 420, 450, 9999}) EXPECT_FALSE(comando_da_janela(id)) << id;
 }
