@@ -49,6 +49,12 @@ struct pf_backend {
     virtual void message_box_opened(int box, pf_window owner, const std::string& text,
                                     const std::string& caption, unsigned flags) = 0;
     virtual bool open_document(const std::string& path) = 0;
+
+    // Assistive technology (platform/access.h): w's table of cells changed shape or content,
+    // its keyboard cell moved, or a short text is to be said now.
+    virtual void grid_changed(pf_window /*w*/) {}
+    virtual void grid_focus_moved(pf_window /*w*/) {}
+    virtual void announce(pf_window /*w*/, const std::string& /*text*/) {}
 };
 
 void pf_set_backend(pf_backend* b);

@@ -208,6 +208,18 @@ std::string pf_item_tip(pf_window dlg, int id) {
     return c ? c->tip : std::string();
 }
 
+void pf_set_item_name(pf_window dlg, int id, const std::string& name) {
+    pf_control* c = pf_find_control(dlg, id);
+    if (!c) return;
+    c->name = name;
+    pf_backend_now()->control_changed(dlg, id);
+}
+
+std::string pf_item_name(pf_window dlg, int id) {
+    pf_control* c = pf_find_control(dlg, id);
+    return c ? c->name : std::string();
+}
+
 void pf_core_item_typed(pf_window dlg, int id, const std::string& text) {
     if (pf_control* c = pf_find_control(dlg, id)) c->text = text;
 }
@@ -307,5 +319,5 @@ pf_control_view pf_control_at(pf_window dlg, int index) {
     pf_win* w = pf_find(dlg);
     if (!w || index < 0 || index >= int(w->controls.size())) return pf_control_view{};
     const pf_control& c = w->controls[size_t(index)];
-    return pf_control_view{c.t, c.text, c.items, c.selection, c.tip, c.pressed};
+    return pf_control_view{c.t, c.text, c.items, c.selection, c.tip, c.pressed, c.name};
 }

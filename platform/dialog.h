@@ -82,6 +82,10 @@ std::string pf_item_tip(pf_window dlg, int id);
 // A picture button drawn pressed in (the tool bar's selected tool) or raised.
 void pf_set_item_pressed(pf_window dlg, int id, bool pressed);
 bool pf_item_pressed(pf_window dlg, int id);
+// What assistive technology calls control ID when it shows no text of its own (a picture
+// button); empty: its tip, if any. Nothing changes on the screen.
+void pf_set_item_name(pf_window dlg, int id, const std::string& name);
+std::string pf_item_name(pf_window dlg, int id);
 // What Return presses: the default button, or OK (1) when the dialog has none.
 int pf_default_button(pf_window dlg);
 // A click on a button (what a player's press does): posts PF_COMMAND id to the dialog.
@@ -107,6 +111,7 @@ struct pf_control_view {
     int selection;
     std::string tip;
     bool pressed;
+    std::string name;
 };
 int pf_control_count(pf_window dlg);
 pf_control_view pf_control_at(pf_window dlg, int index);

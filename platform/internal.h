@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "platform/access.h"
 #include "platform/dialog.h"
 #include "platform/draw.h"
 #include "platform/menu.h"
@@ -17,6 +18,7 @@ struct pf_control {
     int selection = -1;
     std::string tip;               // tool tip, empty for none
     bool pressed = false;          // a picture button drawn pressed in
+    std::string name;              // for assistive technology, when it shows no text (platform/dialog.h)
 };
 
 struct pf_area_tip_entry {
@@ -50,6 +52,10 @@ struct pf_win {
     pf_window active_before = 0;   // a modal dialog: the active window when it opened
     std::vector<pf_control> controls;
     std::vector<pf_area_tip_entry> tips;   // tool tips over parts of the client area
+    // The client area as a table of cells, for assistive technology (platform/access.h).
+    pf_grid_shape grid_shape = nullptr;
+    pf_cell_name cell_name = nullptr;
+    std::string grid_title;
     // Painting.
     pf_image fb;
     bool fill_due = false;         // fb is still to be filled with the background, at its size

@@ -19,6 +19,7 @@
 #include "platform/window.h"
 #include "resources/ids.h"
 #include "shell/main_window.h"
+#include "view/block_sentence.h"
 #include "view/view_geometry.h"
 
 namespace {
@@ -288,6 +289,11 @@ struct batch_run {
         print("menustate " + std::to_string(id) + ((st & PF_ITEM_GRAYED) ? " grayed" : " enabled") +
               ((st & PF_ITEM_CHECKED) ? " checked " : " unchecked ") + hl_quote(pf_menu_item_text(m, id)));
     }
+    void do_describe(const command_line& a) {
+        int x = number(a.w[1]), y = number(a.w[2]);
+        if (!na_cidade(x, y)) fail("block " + a.w[1] + " " + a.w[2] + " is outside the city");
+        print("describe " + std::to_string(x) + " " + std::to_string(y) + " " + hl_quote(frase_do_bloco(x, y)));
+    }
     void do_snapshot(const command_line& a) {
         std::string file = text_after(a.text, 1);
         if (file.empty()) fail("snapshot needs a file");
@@ -414,6 +420,7 @@ const batch_command commands[] = {
     {"wait", "MS", 1, place::anywhere, &batch_run::do_wait, "the virtual clock moves MS milliseconds"},
     {"status", "", 0, place::anywhere, &batch_run::do_status, "print the status line's text"},
     {"menustate", "ID", 1, place::anywhere, &batch_run::do_menustate, "print the state and text of menu item ID"},
+    {"describe", "X Y", 2, place::anywhere, &batch_run::do_describe, "print the sentence a screen reader reads for grid block (X, Y)"},
     {"snapshot", "FILE", -1, place::anywhere, &batch_run::do_snapshot, "write the main window's client area as a PNG"},
     {"seed", "N", 1, place::anywhere, &batch_run::do_seed, "every seeding of the random generator uses N"},
     {"echo", "TEXT", -1, place::anywhere, &batch_run::do_echo, "print TEXT"},

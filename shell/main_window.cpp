@@ -26,6 +26,7 @@
 #include "view/animation.h"
 #include "view/empty_window.h"
 #include "view/keyboard_cursor.h"
+#include "view/map_access.h"
 #include "view/map_view.h"
 #include "view/messages.h"
 #include "view/pointers.h"
@@ -42,6 +43,7 @@ bool g_continuar = false;   // the creation left the start-up city to "--continu
 // Window creation, in the order the game has always done it.
 intptr_t cria(pf_window w) {
     hmae = w;
+    mapa_acessivel(w);
     estx = -1;
     esty = -1;
     for (int x = 0, n = lado_cidade(); x < n; ++x)

@@ -12,7 +12,10 @@
 #include "platform/window.h"
 #include "resources/ids.h"
 #include "view/keyboard_cursor.h"
+#include "view/block_sentence.h"
+#include "view/map_access.h"
 #include "view/map_view.h"
+#include "view/text_format.h"
 
 namespace {
 
@@ -106,6 +109,16 @@ void arrasta_ate(int px, int py) {
     g_arrasto.py = py;
 }
 
+// The left press: the construction click, and the start of a drag.
+resultado_clique pressiona(int px, int py) {
+    g_arrasto = arrasto_estado{};
+    resultado_clique r = aplica(px, py);
+    g_arrasto.ativo = r != CLIQUE_RECUSADO;
+    g_arrasto.px = px;
+    g_arrasto.py = py;
+    return r;
+}
+
 void tecla_de_ferramenta(int key) {
     for (const auto& l : letras)
         if (l.letra == key) {
@@ -124,13 +137,7 @@ int letra_da_ferramenta(int command) {
     return 0;
 }
 
-void mapa_botao_esquerdo(int px, int py) {
-    g_arrasto = arrasto_estado{};
-    resultado_clique r = aplica(px, py);
-    g_arrasto.ativo = r != CLIQUE_RECUSADO;
-    g_arrasto.px = px;
-    g_arrasto.py = py;
-}
+void mapa_botao_esquerdo(int px, int py) { pressiona(px, py); }
 
 void mapa_botao_direito(int px, int py) { informacao_bloco(px, py); }
 
@@ -171,10 +178,17 @@ void mapa_tecla(int key, unsigned mods) {
     if (key == PF_KEY_SPACE || key == PF_KEY_RETURN || informacao) {
         int px, py;
         if (!cursor_ponto(&px, &py)) return;
-        if (informacao)
+        if (informacao) {
             mapa_botao_direito(px, py);
-        else
-            mapa_botao_esquerdo(px, py);
+            return;
+        }
+        // A player who cannot see the map hears what the tool made of the block, and the
+        // cash left; a refusal says itself in its message box.
+        if (pressiona(px, py) == CLIQUE_ACEITO) {
+            int x, y;
+            cursor_bloco(&x, &y);
+            anuncia_no_mapa(frase_do_bloco(x, y) + " " + texto_formatado("Cash: D$ %.2f.", double(dinheiro)));
+        }
         return;
     }
     // Once the player has pressed an arrow key in this city, the tools' letters work too.

@@ -2,6 +2,7 @@
 #include "view/keyboard_cursor.h"
 #include <algorithm>
 #include "model/city_state.h"
+#include "platform/access.h"
 #include "platform/draw.h"
 #include "platform/window.h"
 #include "view/map_view.h"
@@ -68,6 +69,7 @@ void cursor_mostra() {
     g_visivel = true;
     g_usado = true;
     cursor_desenha();
+    pf_grid_focus_moved(hmae);
 }
 
 void cursor_esconde() {
@@ -75,11 +77,13 @@ void cursor_esconde() {
     g_visivel = false;
     int u, v;
     if (na_vista(&u, &v)) redesenha_bloco(g_x, g_y);
+    pf_grid_focus_moved(hmae);
 }
 
 void cursor_esquece() {
     g_visivel = false;
     g_usado = false;
+    pf_grid_focus_moved(hmae);
 }
 
 void cursor_move(int dx, int dy) {
@@ -88,6 +92,7 @@ void cursor_move(int dx, int dy) {
     int nx = std::clamp(g_x + dx, 0, borda), ny = std::clamp(g_y + dy, 0, borda);
     if (nx == g_x && ny == g_y) {
         traz_quarto();
+        pf_grid_focus_moved(hmae);   // at the edge the block is said again
         return;
     }
     cursor_esconde();
@@ -99,6 +104,7 @@ void cursor_move(int dx, int dy) {
         cursor_desenha();
     else
         traz_quarto();   // the whole map is drawn again, and the cursor with it
+    pf_grid_focus_moved(hmae);
 }
 
 bool cursor_ponto(int* px, int* py) {

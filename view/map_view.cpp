@@ -5,6 +5,7 @@
 #include <algorithm>
 #include "model/city_state.h"
 #include "model/tile_catalogue.h"
+#include "platform/access.h"
 #include "platform/draw.h"
 #include "platform/pointer.h"
 #include "platform/window.h"
@@ -211,6 +212,8 @@ void redesenha_mapa() {
     blocox = -1;
     pf_invalidate(hmae, nullptr, true);
     pf_update_window(hmae);
+    // Every block may show something else now (another city, another quarter).
+    pf_grid_changed(hmae);
 }
 
 void redesenha_bloco(int x, int y) {

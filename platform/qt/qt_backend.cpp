@@ -22,6 +22,7 @@ QApplication* g_app = nullptr;
 bool g_own_app = false;   // g_app was made here (not found already running)
 
 qt_backend::qt_backend() {
+    install_access();
     clock_.start();
     wake_.setSingleShot(true);
     wake_.setTimerType(Qt::PreciseTimer);

@@ -44,8 +44,9 @@ QString static_text(const std::string& s) {
 // default button, and the common code decides.
 class dialog_window : public QDialog {
 public:
-    dialog_window(pf_window w, QWidget* parent, bool modeless)
+    dialog_window(pf_window w, QWidget* parent, bool modeless, bool tool_bar)
         : QDialog(parent, (modeless ? Qt::Tool : Qt::Dialog) | small_frame), handle_(w) {
+        if (tool_bar) mark_access(this, access_kind::tool_bar, w);
         setAttribute(Qt::WA_OpaquePaintEvent);
         setSizeGripEnabled(false);
     }
@@ -90,6 +91,7 @@ void qt_backend::control_changed(pf_window dlg, int id) {
     native* n = find(dlg);
     if (!n) return;
     refresh_control(*n, id);
+    name_controls(*n);
     if (pf_focus_item(dlg) == id) apply_focus(*n);
 }
 
@@ -110,7 +112,11 @@ void qt_backend::dialog_key(pf_window dlg, QKeyEvent* e) {
 
 void qt_backend::make_dialog(native& n, const pf_win& win, QWidget* owner) {
     n.k = kind::dialog;
-    auto* d = new dialog_window(win.handle, owner, !win.modal);
+    // A modeless window of picture buttons is a tool bar to assistive technology.
+    bool pictures = false;
+    for (int i = 0, count = pf_control_count(win.handle); i < count; ++i)
+        pictures = pictures || pf_control_at(win.handle, i).t.kind == PF_CTL_PICTURE_BUTTON;
+    auto* d = new dialog_window(win.handle, owner, !win.modal, pictures && !win.modal);
     n.frame = d;
     n.client = d;
     n.fixed_pointer = true;
@@ -128,6 +134,7 @@ void qt_backend::make_dialog(native& n, const pf_win& win, QWidget* owner) {
     }
     for (auto it = under.rbegin(); it != under.rend(); ++it) (*it)->lower();
     for (auto& c : n.controls) refresh_widget(pf_control_at(dlg, c.index), c.widget);
+    name_controls(n);
 }
 
 // Where a dialog's frame goes. A modal one is where the common code put it. A modeless one
@@ -268,6 +275,12 @@ void qt_backend::refresh_widget(const pf_control_view& v, QWidget* c) {
     if (!c) return;
     QSignalBlocker block(c);
     if (c->toolTip() != qs(v.tip)) c->setToolTip(qs(v.tip));
+    // A control that shows no text (a picture button) is named by the name the game gave it,
+    // or else by its tip (the tool bar's: the tool and its price).
+    if (v.text.empty()) {
+        QString name = qs(v.name.empty() ? v.tip : v.name);
+        if (c->accessibleName() != name) c->setAccessibleName(name);
+    }
     QStringList items;
     for (const std::string& s : v.items) items << qs(s);
     switch (v.t.kind) {

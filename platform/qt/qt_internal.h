@@ -64,7 +64,16 @@ struct native {
 };
 
 class qt_backend;
-extern qt_backend* g_qt;   // the installed backend, null when none
+extern qt_backend* g_qt;
+
+// What a widget is to assistive technology when Qt's own idea does not say it
+// (qt_accessibility.cpp): a window's table of cells, the status line, a tool bar, a window
+// whose tip areas are buttons, a top-level window (which shows the status line among its
+// children). Marked when the widget is made.
+enum class access_kind { table = 1, status, tool_bar, areas, frame };
+void mark_access(QWidget* w, access_kind k, pf_window handle);
+// Makes Qt ask us for the interfaces of marked widgets (once per process).
+void install_access();   // the installed backend, null when none
 
 inline QString qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -131,6 +140,11 @@ public:
                             unsigned flags) override;
     bool open_document(const std::string& path) override;
 
+    // Assistive technology (qt_accessibility.cpp).
+    void grid_changed(pf_window w) override;
+    void grid_focus_moved(pf_window w) override;
+    void announce(pf_window w, const std::string& text) override;
+
     // -----------------------------------------------------------------------------------------
 
     native* find(pf_window w);                    // qt_backend.cpp
@@ -162,6 +176,7 @@ private:
     void refresh_control(native& n, int id);
     void apply_focus(native& n);
     void note_focus(QWidget* now);
+    void name_controls(native& n);   // qt_accessibility.cpp
 
     // qt_services.cpp
     void apply_pointer_to(native& n);

@@ -23,6 +23,8 @@ namespace {
 class corner_item : public QWidget {
 public:
     explicit corner_item(QMenuBar* bar) : QWidget(bar), bar_(bar) {
+        // A status bar to assistive technology: its name is the text, and each new text is told.
+        mark_access(this, access_kind::status, 0);
         setAttribute(Qt::WA_Hover);
     }
 
@@ -32,6 +34,7 @@ public:
         bool enabled = a && a->isEnabled();
         if (t == text_ && enabled == isEnabled()) return;
         text_ = t;
+        setAccessibleName(t);
         setEnabled(enabled);
         updateGeometry();
         update();

@@ -68,6 +68,7 @@ namespace {
 class client_view : public QWidget {
 public:
     client_view(pf_window w, QWidget* parent) : QWidget(parent), handle_(w) {
+        mark_access(this, access_kind::table, w);
         setMouseTracking(true);
         setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -91,7 +92,9 @@ private:
 // A top-level window: menu bar above the client area.
 class top_window : public QMainWindow {
 public:
-    explicit top_window(pf_window w, QWidget* parent) : QMainWindow(parent), handle_(w) {}
+    explicit top_window(pf_window w, QWidget* parent) : QMainWindow(parent), handle_(w) {
+        mark_access(this, access_kind::frame, w);
+    }
 
 protected:
     void closeEvent(QCloseEvent* e) override {
@@ -116,6 +119,7 @@ private:
 class popup_window : public QWidget {
 public:
     popup_window(pf_window w, QWidget* parent) : QWidget(parent, Qt::Tool | small_frame), handle_(w) {
+        mark_access(this, access_kind::areas, w);
         setMouseTracking(true);
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_ShowWithoutActivating);
