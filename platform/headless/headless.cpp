@@ -24,6 +24,7 @@ struct headless_backend : pf_backend {
     std::deque<hl_box> boxes;        // open, innermost last
     std::deque<int> queued_answers;
     std::vector<std::string> documents;
+    std::vector<std::string> announced;
     std::set<int> failing_dialogs;
     std::function<void(pf_pointer)> pointer_hook;
     bool viewer = true;
@@ -82,6 +83,8 @@ struct headless_backend : pf_backend {
             hl_answer(a);
         }
     }
+    // Kept apart from the events: a batch run prints nothing of them.
+    void announce(pf_window, const std::string& text) override { announced.push_back(text); }
     bool open_document(const std::string& path) override {
         if (!viewer) return false;
         documents.push_back(path);
@@ -231,6 +234,11 @@ void hl_minimize(uint32_t window) { pf_core_client_resized(window, 0, 0, PF_SIZE
 const std::vector<std::string>& hl_opened_documents() {
     static const std::vector<std::string> none;
     return g_hl ? g_hl->documents : none;
+}
+
+const std::vector<std::string>& hl_announcements() {
+    static const std::vector<std::string> none;
+    return g_hl ? g_hl->announced : none;
 }
 
 void hl_set_viewer(bool available) {

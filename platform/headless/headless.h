@@ -77,6 +77,9 @@ void hl_set_pointer_hook(std::function<void(pf_pointer)> hook);
 void hl_resize_client(uint32_t window, int width, int height);
 void hl_minimize(uint32_t window);
 
+// The short texts the game gave assistive technology to say at once (platform/access.h), in order.
+const std::vector<std::string>& hl_announcements();
+
 // Documents opened with the viewer.
 const std::vector<std::string>& hl_opened_documents();
 // Whether a viewer can be started (it can unless told otherwise): without one, opening a
