@@ -4,7 +4,7 @@
 #include "platform/access.h"
 #include "view/block_sentence.h"
 #include "view/keyboard_cursor.h"
-#include "view/map_view.h"
+#include "view/view_geometry.h"
 
 namespace {
 
