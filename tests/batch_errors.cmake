@@ -12,6 +12,8 @@ set(cases
   "press 1\nanswer ok\n|error 2: no message box is open"
   "press 1\nmenu 9\n|error 2: no menu item 9"
   "press 1\nwait -5\n|error 2: negative wait"
+  "press 1\ndescribe 40 0\n|error 2: block 40 0 is outside the city"
+  "press 1\ndescribe 3\n|error 2: expected 2 argument(s)"
 )
 set(n 0)
 foreach(c IN LISTS cases)
