@@ -2,6 +2,7 @@
 // names and focused cell, the status line as a status bar, the tool bar's role, the scroll
 // window's squares as buttons, and the labels of dialog boxes. Nothing here draws.
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QPointer>
@@ -364,6 +365,30 @@ private:
     }
 };
 
+// A picture button: a button whose check mark is the game's (the tool bar's selected tool is
+// pressed in). Pressing it is a click, so the game hears of it as of the mouse's.
+class picture_access : public QAccessibleWidget {
+public:
+    explicit picture_access(QWidget* w) : QAccessibleWidget(w, QAccessible::Button) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        auto* b = static_cast<QAbstractButton*>(widget());
+        s.checkable = b->isCheckable();
+        s.checked = b->isChecked();
+        s.pressed = b->isDown();
+        return s;
+    }
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+    void doAction(const QString& name) override {
+        auto* b = static_cast<QAbstractButton*>(widget());
+        if (name == pressAction()) {
+            if (b->isEnabled()) b->click();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+};
+
 QAccessibleInterface* factory(const QString&, QObject* o) {
     if (!o || !o->isWidgetType()) return nullptr;
     const QVariant kind = o->property(kind_property);
@@ -376,6 +401,7 @@ QAccessibleInterface* factory(const QString&, QObject* o) {
     case access_kind::frame: return new top_frame(w);
     case access_kind::tool_bar: return new QAccessibleWidget(w, QAccessible::ToolBar);
     case access_kind::areas: return new area_window(w, handle);
+    case access_kind::picture: return new picture_access(w);
     }
     return nullptr;
 }

@@ -74,6 +74,7 @@ private:
 class picture_button : public QPushButton {
 public:
     picture_button(const QPixmap& pm, QWidget* parent) : QPushButton(parent) {
+        mark_access(this, access_kind::picture, 0);
         setIcon(QIcon(pm));
         setIconSize(pm.size());
         setCheckable(true);

@@ -69,8 +69,8 @@ extern qt_backend* g_qt;
 // What a widget is to assistive technology when Qt's own idea does not say it
 // (qt_accessibility.cpp): a window's table of cells, the status line, a tool bar, a window
 // whose tip areas are buttons, a top-level window (which shows the status line among its
-// children). Marked when the widget is made.
-enum class access_kind { table = 1, status, tool_bar, areas, frame };
+// children), a picture button. Marked when the widget is made.
+enum class access_kind { table = 1, status, tool_bar, areas, frame, picture };
 void mark_access(QWidget* w, access_kind k, pf_window handle);
 // Makes Qt ask us for the interfaces of marked widgets (once per process).
 void install_access();   // the installed backend, null when none

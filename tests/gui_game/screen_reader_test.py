@@ -177,7 +177,7 @@ def press(acc):
         fail("no such button to press")
     action = acc.queryAction()
     for i in range(action.nActions):
-        if action.getName(i) in ("Press", "press", "click"):
+        if action.getName(i) in ("Press", "press", "click", "Toggle", "toggle"):
             action.doAction(i)
             return
     fail("%r has no press action" % acc.name)
@@ -323,16 +323,23 @@ def run(game, tree_file):
         with open(tree_file, "w") as out:
             out.write("\n".join(lines) + "\n")
 
-    # The tool bar's buttons are named after their tool and price.
-    names = [b.name for b in find_all(bar, lambda a: a.getRoleName() == "push button")]
+    # The tool bar's buttons are named after their tool and price; the selected tool's is
+    # checked (its button stays pressed in).
+    tool_roles = ("push button", "toggle button", "check box")
+
+    def tool(name):
+        return next((b for b in find_all(bar, lambda a: a.getRoleName() in tool_roles) if b.name == name), None)
+    names = [b.name for b in find_all(bar, lambda a: a.getRoleName() in tool_roles)]
     for expected in ("Build a non-paved road (1st.=D$50, other D$10)",
                      "Asphalt (1st.=D$80, over a road=D$30, other D$40)", "Port Unit (D$400)", "Hospital (D$500)",
                      "Demolish and clean (shopping center=D$20,building=D$10,tree=D$3,other=D$5)",
                      "Delimit residential area"):
         if expected not in names:
             fail("no tool bar button named %r among %r" % (expected, names))
-    press(find_one(bar, "push button", "Asphalt (1st.=D$80, over a road=D$30, other D$40)"))
+    asphalt = tool("Asphalt (1st.=D$80, over a road=D$30, other D$40)")
+    press(asphalt)
     wait_for("the tool's name in the tool bar", lambda: find_one(bar, "label", "Asphalt"))
+    wait_for("the asphalt's button checked", lambda: asphalt.getState().contains(pyatspi.STATE_CHECKED))
 
     # The keyboard goes back to the map, and the arrow keys walk it: the first shows the
     # cursor on the top-left block, each next one moves it, and the block entered is the
@@ -394,7 +401,7 @@ def run(game, tree_file):
     wait_for("the block information closing", lambda: not find_one(app, "dialog", "Information"))
 
     # A refusal comes as an alert, answered through its button.
-    press(find_one(bar, "push button", "Port Unit (D$400)"))
+    press(tool("Port Unit (D$400)"))
     wait_for("the tool's name in the tool bar", lambda: find_one(bar, "label", "Port Unit"))
     to_map()
     key(XK["return"])
