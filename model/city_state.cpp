@@ -1,6 +1,7 @@
 // The city's globals with their start-up values.
 #include "model/city_state.h"
 #include <cstring>
+#include "model/tile_catalogue.h"
 
 uint8_t matriz[GRADE][GRADE];
 uint8_t pop[GRADE][GRADE];
@@ -29,6 +30,7 @@ uint8_t bancos, supers, lojas, salas, postos, armazens, hoteis, restaurantes, sh
 
 int16_t construtor;
 int16_t blocox = -1, blocoy = -1;
+int16_t mapa_dados;
 int16_t pos_scroll = -1;
 int16_t cxBloco, cyBloco;
 uint8_t demolir_shop;
@@ -80,6 +82,7 @@ void city_state_reset() {
     bancos = supers = lojas = salas = postos = armazens = hoteis = restaurantes = shoppings = 0;
     construtor = 0;
     blocox = blocoy = -1;
+    mapa_dados = 0;
     pos_scroll = -1;
     cxBloco = cyBloco = 0;
     demolir_shop = 0;
@@ -102,6 +105,12 @@ void city_state_reset() {
     cur_atual = 0;
     obj = 0;
     vermelho = 0;
+}
+
+double imposto_do_bloco(int x, int y, int area_com) {
+    if (pop[x][y] == 0) return 0.0;
+    return matriz[x][y] == TILE_PORT_UNIT ? double(populacao) / 10.0 * double(area_com) / 10.0
+                                          : double(pop[x][y]) * double(taxas[x][y]);
 }
 
 void subtrai_populacao(int habitantes) {

@@ -58,6 +58,7 @@ extern uint8_t bancos, supers, lojas, salas, postos, armazens, hoteis, restauran
 // ---- View and interaction.
 extern int16_t construtor;               // selected tool (its menu command), 0 none
 extern int16_t blocox, blocoy;           // redraw request: -2 nothing yet, -1 whole map, else one block
+extern int16_t mapa_dados;               // the data map drawn over the tiles (MAPA_*, view/data_map.h), 0 plain
 extern int16_t pos_scroll;               // quarter of a 40x40 city shown (1-4), -1 whole grid
 extern int16_t cxBloco, cyBloco;         // one block on screen, pixels
 extern uint8_t demolir_shop;             // 1-3: a shopping center was just demolished from that piece
@@ -88,6 +89,11 @@ extern const char szNomeAplic[];         // "TerraCidadela 2.1": class name and 
 
 // Puts every variable back to its start-up value (the program start, and tests).
 void city_state_reset();
+
+// The yearly tax of block (x, y): its pop times its taxas, for a port unit its share of the
+// trade (the population and area_com, the built commerce blocks, each by ten); 0 for a block
+// whose pop is 0.
+double imposto_do_bloco(int x, int y, int area_com);
 
 // Lowers the population by the inhabitants of a block that lost them, never below 0.
 void subtrai_populacao(int habitantes);

@@ -10,6 +10,7 @@
 #include "platform/window.h"
 #include "resources/ids.h"
 #include "view/animation.h"
+#include "view/data_map.h"
 #include "view/keyboard_cursor.h"
 #include "view/map_view.h"
 #include "view/scroll_window.h"
@@ -65,6 +66,7 @@ void cidade_chegou(chegada modo) {
     if (modo != chegada::exemplo)
         for (auto* seguidor : seguidores()) seguidor();
     cursor_esquece();   // the keyboard cursor starts again with the next arrow key
+    mapa_volta_ao_normal();   // each city opens on the plain map
     mostra_vista(modo);
     if (modo == chegada::nova) status_zero();
     else atualiza_status();

@@ -52,6 +52,21 @@ void pf_stretch_copy(pf_dc dst, int x, int y, int w, int h, pf_dc src, int sx, i
                      int op);
 void pf_fill_rect(pf_dc dc, const pf_rect& r, pf_color c);
 
+// Mixes colour c into every pixel of r: each channel becomes (pixel * (256 - weight) + c *
+// weight) / 256, weight 0 (nothing) to 256 (c alone). The pictures under a light tint stay
+// readable.
+void pf_tint_rect(pf_dc dc, const pf_rect& r, pf_color c, int weight);
+
+// The raster's own small font: capitals, digits and ". , : - + $ % / ( ) < >" in cells of
+// 6 by 8 pixels (5 by 7 drawn), each pixel `scale` pixels wide and high; small letters are
+// drawn as capitals, other characters as a blank. Draws text at (x, y), its top-left corner,
+// in colour c, and returns the width it took.
+enum { PF_SMALL_FONT_W = 6, PF_SMALL_FONT_H = 8 };
+int pf_draw_small_text(pf_dc dc, int x, int y, const std::string& text, pf_color c, int scale);
+inline int pf_small_text_width(const std::string& text, int scale) {
+    return int(text.size()) * PF_SMALL_FONT_W * scale;
+}
+
 // Solid pens; the default pen is black, one pixel wide. A line leaves out its end point.
 pf_pen pf_create_pen(int width, pf_color c);
 void pf_delete_pen(pf_pen pen);

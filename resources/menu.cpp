@@ -60,6 +60,14 @@ const pf_menu_entry main_menu[] = {
     {PF_MENU_ITEM, CMD_SCROLL_BAR, "&Scroll Bar", G},
     {PF_MENU_END, 0, nullptr, 0},
     {PF_MENU_ITEM, CMD_PASS_YEAR, "&Pass an year", G},
+    {PF_MENU_POPUP, 0, "&View", 0},
+    {PF_MENU_ITEM, CMD_VIEW_PLAIN, "&Plain map\tF7 next map", C},
+    {PF_MENU_ITEM, CMD_VIEW_LINKED, "&Linked to the entrance", 0},
+    {PF_MENU_ITEM, CMD_VIEW_POWER, "P&ower", 0},
+    {PF_MENU_ITEM, CMD_VIEW_TAXES, "&Taxes", 0},
+    {PF_MENU_ITEM, CMD_VIEW_LIFE, "&Years of life left", 0},
+    {PF_MENU_ITEM, CMD_VIEW_FLOORS, "&Floors", 0},
+    {PF_MENU_END, 0, nullptr, 0},
     {PF_MENU_LAST, 0, nullptr, 0},
 };
 

@@ -336,6 +336,23 @@ struct batch_run {
         if (a.w[1] != "on" && a.w[1] != "off") fail(a.w[0] + " takes on or off");
         return a.w[1] == "on";
     }
+    void do_overlay(const command_line& a) {
+        static const struct {
+            const char* name;
+            int command;
+        } maps[] = {
+            {"off", CMD_VIEW_PLAIN}, {"linked", CMD_VIEW_LINKED}, {"power", CMD_VIEW_POWER},
+            {"taxes", CMD_VIEW_TAXES}, {"life", CMD_VIEW_LIFE}, {"floors", CMD_VIEW_FLOORS},
+        };
+        for (const auto& m : maps)
+            if (a.w[1] == m.name) {
+                // As the player's choice in the View menu.
+                pf_set_active(hmae);
+                pf_post_message(hmae, PF_COMMAND, uintptr_t(m.command), PF_NOTIFY_MENU);
+                return;
+            }
+        fail("overlay takes linked, power, taxes, life, floors or off");
+    }
     void do_autosave(const command_line& a) { autosave_liga(on_off(a)); }
     void do_viewer(const command_line& a) { hl_set_viewer(on_off(a)); }
     // An answer is taken while a box is open (see idle); anywhere else it is an error.
@@ -417,6 +434,8 @@ const batch_command commands[] = {
     {"resize", "W H", 2, place::main_window, &batch_run::do_resize, "the client area becomes W x H"},
     {"drag", "X1 Y1 X2 Y2", 4, place::main_window, &batch_run::do_drag,
      "press at (X1, Y1), go held to (X2, Y2), let go there"},
+    {"overlay", "linked|power|taxes|life|floors|off", 1, place::main_window, &batch_run::do_overlay,
+     "show that data map over the tiles (off: the plain map)"},
     {"wait", "MS", 1, place::anywhere, &batch_run::do_wait, "the virtual clock moves MS milliseconds"},
     {"status", "", 0, place::anywhere, &batch_run::do_status, "print the status line's text"},
     {"menustate", "ID", 1, place::anywhere, &batch_run::do_menustate, "print the state and text of menu item ID"},

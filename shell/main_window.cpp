@@ -25,6 +25,7 @@
 #include "shell/map_input.h"
 #include "view/animation.h"
 #include "view/empty_window.h"
+#include "view/data_map.h"
 #include "view/keyboard_cursor.h"
 #include "view/map_access.h"
 #include "view/map_view.h"
@@ -131,6 +132,9 @@ const command_row commands[] = {
     {CMD_BEGINNER, escolhe_nivel}, {CMD_STANDARD, escolhe_nivel}, {CMD_ADVANCED, escolhe_nivel},
     // As "--continue"; grayed without an autosave, so then nothing happens.
     {CMD_CONTINUE, [](int) { if (ha_autosave()) continua_partida(); }},
+    {CMD_VIEW_PLAIN, escolhe_mapa_do_comando}, {CMD_VIEW_LINKED, escolhe_mapa_do_comando},
+    {CMD_VIEW_POWER, escolhe_mapa_do_comando}, {CMD_VIEW_TAXES, escolhe_mapa_do_comando},
+    {CMD_VIEW_LIFE, escolhe_mapa_do_comando}, {CMD_VIEW_FLOORS, escolhe_mapa_do_comando},
 };
 
 const command_row* find_command(int id) {

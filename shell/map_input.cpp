@@ -11,6 +11,7 @@
 #include "platform/menu.h"
 #include "platform/window.h"
 #include "resources/ids.h"
+#include "view/data_map.h"
 #include "view/keyboard_cursor.h"
 #include "view/block_sentence.h"
 #include "view/map_access.h"
@@ -189,6 +190,11 @@ void mapa_tecla(int key, unsigned mods) {
             cursor_bloco(&x, &y);
             anuncia_no_mapa(frase_do_bloco(x, y) + " " + texto_formatado("Cash: D$ %.2f.", double(dinheiro)));
         }
+        return;
+    }
+    // F7 shows the next data map, the plain map after the last.
+    if (key == PF_KEY_F1 + 6 && !shift) {
+        proximo_mapa();
         return;
     }
     // Once the player has pressed an arrow key in this city, the tools' letters work too.

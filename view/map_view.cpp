@@ -10,6 +10,7 @@
 #include "platform/pointer.h"
 #include "platform/window.h"
 #include "resources/ids.h"
+#include "view/data_map.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ bool desenha_tile(pf_dc dc, pf_dc mem, int x, int y, int u, int v) {
     if (!p) return false;
     bool desenhou = pf_picture_image(p) && !area_do_tile(u, v).empty();
     copia_no_tile(dc, mem, p, u, v, PF_OP_COPY);
+    tinge_tile(dc, x, y, u, v);
     guarda_obj(p);
     return desenhou;
 }
@@ -110,7 +112,10 @@ void desenha_shopping(pf_dc dc, pf_dc mem, const vista_mapa& vm) {
     if (na_cidade(blocox, blocoy)) {
         pf_picture p = retbmp(codigo_da_figura(blocox, blocoy));
         if (p) {
-            for (int k = 0; k < 3; ++k) copia_no_tile(dc, mem, p, u + k, v, PF_OP_COPY);
+            for (int k = 0; k < 3; ++k) {
+                copia_no_tile(dc, mem, p, u + k, v, PF_OP_COPY);
+                tinge_tile(dc, blocox + k, blocoy, u + k, v);
+            }
             guarda_obj(p);
         }
     }
@@ -177,6 +182,11 @@ void Desenha() {
         demolir_shop = 0;
         return;
     }
+    // The cells this call draws again (one block, or the three of a shopping center), for the
+    // data map's legend over them.
+    const int u0 = blocox - vm.coluna, v0 = blocoy - vm.linha, pecas = demolir_shop != 0 ? 3 : 1;
+    const pf_rect redesenhado = blocox < 0 ? pf_client_rect(hmae)
+                                           : pf_rect{u0 * cxBloco, v0 * cyBloco, (u0 + pecas) * cxBloco, (v0 + 1) * cyBloco};
     pf_dc dc = pf_get_dc(hmae);
     pf_set_stretch_mode(dc, PF_STRETCH_DELETE);
     pf_dc mem = pf_create_memory_dc(dc);
@@ -206,6 +216,7 @@ void Desenha() {
         desenha_marca(dc, vm);
         pf_release_dc(hmae, dc);
     }
+    desenha_legenda(redesenhado);
 }
 
 void redesenha_mapa() {

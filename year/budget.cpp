@@ -67,9 +67,7 @@ contas_do_ano faz_contas() {
     for (int x = 0, n = lado_cidade(); x < n; ++x)
         for (int y = 0; y < n; ++y) {
             if (pop[x][y] == 0) continue;
-            double imposto = matriz[x][y] == TILE_PORT_UNIT
-                                 ? double(populacao) / 10.0 * double(area_com) / 10.0
-                                 : double(pop[x][y]) * double(taxas[x][y]);
+            double imposto = imposto_do_bloco(x, y, area_com);
             dinheiro = float(double(dinheiro) + imposto);
             c.impostos = float(double(c.impostos) + imposto);
         }

@@ -79,13 +79,14 @@ TEST(GameWindow, StartsWithItsMenuBarAndEndsThroughExit) {
     QMenuBar* bar = qt_menu_bar(w);
     ASSERT_NE(bar, nullptr);
     QList<QAction*> top = bar->actions();
-    ASSERT_EQ(top.size(), 4);
+    ASSERT_EQ(top.size(), 5);
     EXPECT_EQ(top[0]->text(), "&Game");
     EXPECT_EQ(top[1]->text(), "&Tools");
     EXPECT_EQ(top[2]->text(), "&Pass an year");
     EXPECT_FALSE(top[2]->isEnabled());
-    EXPECT_EQ(top[3]->text(), "Year 0 - Popularity 0.0% - D$ 0.00 - Pop.0 - Paving Stones Credit D$ 0.00");
-    EXPECT_TRUE(top[3]->isEnabled());
+    EXPECT_EQ(top[3]->text(), "&View");
+    EXPECT_EQ(top[4]->text(), "Year 0 - Popularity 0.0% - D$ 0.00 - Pop.0 - Paving Stones Credit D$ 0.00");
+    EXPECT_TRUE(top[4]->isEnabled());
     QAction* save = find_action(bar, "&Save city\tCTRL+S");
     ASSERT_NE(save, nullptr);
     EXPECT_FALSE(save->isEnabled());

@@ -79,9 +79,11 @@ struct MainWindow : game_fixture {};
 
 TEST_F(MainWindow, MenuBarHoldsEveryItemWithItsTextAndState) {
     pf_menu bar = menu();
-    ASSERT_EQ(pf_menu_count(bar), 4);
+    ASSERT_EQ(pf_menu_count(bar), 5);
     pf_menu_view game = pf_menu_at(bar, 0), tools = pf_menu_at(bar, 1), year = pf_menu_at(bar, 2),
-                 status = pf_menu_at(bar, 3);
+                 view = pf_menu_at(bar, 3), status = pf_menu_at(bar, 4);
+    EXPECT_EQ(view.kind, PF_MENU_POPUP);
+    EXPECT_EQ(view.text, "&View");
     EXPECT_EQ(game.kind, PF_MENU_POPUP);
     EXPECT_EQ(game.text, "&Game");
     EXPECT_EQ(tools.kind, PF_MENU_POPUP);
