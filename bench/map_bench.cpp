@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include "test_city.h"
+#include "view/data_map.h"
 
 namespace {
 
@@ -35,6 +36,22 @@ void BM_WholeMapRedraw40(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1600);
 }
 BENCHMARK(BM_WholeMapRedraw40)->Unit(benchmark::kMicrosecond);
+
+// The same redraw with the "Linked to the entrance" data map over the tiles.
+void BM_WholeMapRedraw40Overlay(benchmark::State& state) {
+    if (!prepara()) {
+        state.SkipWithError("no main window");
+        return;
+    }
+    escolhe_mapa(MAPA_LIGADOS);
+    for (auto _ : state) {
+        redesenha_mapa();
+        benchmark::DoNotOptimize(pf_framebuffer(hmae)->px.data());
+    }
+    escolhe_mapa(MAPA_NORMAL);
+    state.SetItemsProcessed(state.iterations() * 1600);
+}
+BENCHMARK(BM_WholeMapRedraw40Overlay)->Unit(benchmark::kMicrosecond);
 
 // The same window with 25 blocks of 382 by 214 pixels: the cost follows the pixels drawn.
 void BM_WholeMapRedraw5(benchmark::State& state) {

@@ -18,6 +18,8 @@ struct dc_data {
     pf_pen pen = 0;
     int cur_x = 0, cur_y = 0;
     bool painting = false;
+    pf_color tint = 0;                 // copies into this context are tinted (pf_set_copy_tint)
+    int tint_quarters = 0;
 };
 
 struct pen_data {
@@ -124,6 +126,32 @@ void put_row(uint32_t* out, const uint32_t* in, int n, int op) {
     } else {
         std::memcpy(out, in, size_t(n) * sizeof(uint32_t));
     }
+}
+
+// The tint by quarters of pf_tint_rect: each channel divided by four leaves room in its byte
+// for three times itself, so the three channels are mixed at once and the colour's share is
+// added as one constant.
+struct tint_mix {
+    uint32_t keep, add;
+    tint_mix(pf_color c, int quarters)
+        : keep(uint32_t(4 - quarters)), add(((c >> 2) & 0x3F3F3Fu) * uint32_t(quarters)) {}
+    uint32_t operator()(uint32_t p) const { return ((p >> 2) & 0x3F3F3Fu) * keep + add; }
+};
+
+// A copy whose pixels take the context's tint on their way (the mix held in locals, so the
+// loop over distinct rows runs in vector registers).
+#if defined(__GNUC__) && !defined(__clang__)
+#define TC_VECTORIZED __attribute__((noinline, optimize("tree-vectorize")))
+#else
+#define TC_VECTORIZED __attribute__((noinline))
+#endif
+TC_VECTORIZED void put_row_tinted(uint32_t* __restrict out, const uint32_t* __restrict in, const int* cols, int n,
+                    tint_mix mix) {
+    const uint32_t keep = mix.keep, add = mix.add;
+    if (cols)
+        for (int i = 0; i < n; ++i) out[i] = ((in[cols[i]] >> 2) & 0x3F3F3Fu) * keep + add;
+    else
+        for (int i = 0; i < n; ++i) out[i] = ((in[i] >> 2) & 0x3F3F3Fu) * keep + add;
 }
 
 void put_row_mapped(uint32_t* out, const uint32_t* in, const int* cols, int n, int op) {
@@ -385,13 +413,18 @@ void pf_stretch_copy(pf_dc dst, int x, int y, int w, int h, pf_dc src, int sx, i
     if (area.empty()) return;
     grow(di->second.dirty, area);
     const size_t stride = size_t(out->w);
+    const bool tinted = op == PF_OP_COPY && di->second.tint_quarters > 0;
+    const tint_mix mix(di->second.tint, di->second.tint_quarters);
     bool whole = sx == 0 && sy == 0 && sw == in->w && sh == in->h;
     if (whole && (sw != w || sh != h)) {
         // The whole picture at another size: rows of the kept stretched copy.
         const pf_image& t = scaled_picture(pi->second, w, h);
-        for (int py = area.top; py < area.bottom; ++py)
-            put_row(&out->px[size_t(py) * stride + size_t(area.left)],
-                    &t.px[size_t(py - y) * size_t(w) + size_t(area.left - x)], area.width(), op);
+        for (int py = area.top; py < area.bottom; ++py) {
+            uint32_t* o = &out->px[size_t(py) * stride + size_t(area.left)];
+            const uint32_t* row = &t.px[size_t(py - y) * size_t(w) + size_t(area.left - x)];
+            if (tinted) put_row_tinted(o, row, nullptr, area.width(), mix);
+            else put_row(o, row, area.width(), op);
+        }
         return;
     }
     // Clipped once: the destination columns and rows whose source lies inside the picture
@@ -409,7 +442,9 @@ void pf_stretch_copy(pf_dc dst, int x, int y, int w, int h, pf_dc src, int sx, i
     for (int i = r0; i < r1; ++i) {
         uint32_t* o = &out->px[size_t(area.top + i) * stride + size_t(area.left + c0)];
         const uint32_t* irow = &in->px[size_t(g_rows[size_t(i)]) * size_t(in->w)];
-        if (unscaled)
+        if (tinted)
+            put_row_tinted(o, irow, g_cols.data() + c0, n, mix);
+        else if (unscaled)
             put_row(o, irow + g_cols[size_t(c0)], n, op);
         else
             put_row_mapped(o, irow, g_cols.data() + c0, n, op);
@@ -524,27 +559,26 @@ const pf_image* pf_framebuffer(pf_window w) {
     return &win->fb;
 }
 
-void pf_tint_rect(pf_dc dc, const pf_rect& r, pf_color c, int weight) {
+void pf_tint_rect(pf_dc dc, const pf_rect& r, pf_color c, int quarters) {
     auto di = g_dcs.find(dc);
-    if (di == g_dcs.end() || weight <= 0) return;
+    if (di == g_dcs.end() || quarters < 1 || quarters > 3) return;
     pf_image* out = target_of(di->second);
     if (!out) return;
     pf_rect area = intersect(intersect(r, di->second.clip), pf_rect{0, 0, out->w, out->h});
     if (area.empty()) return;
-    if (weight > 256) weight = 256;
-    // The colour's share is the same for every pixel: added once per channel.
-    const unsigned j = 256u - unsigned(weight);
-    const unsigned cr = ((c >> 16) & 255u) * unsigned(weight), cg = ((c >> 8) & 255u) * unsigned(weight),
-                   cb = (c & 255u) * unsigned(weight);
+    const tint_mix mix(c, quarters);
     for (int py = area.top; py < area.bottom; ++py) {
         uint32_t* o = &out->px[size_t(py) * size_t(out->w) + size_t(area.left)];
-        for (int i = 0, n = area.width(); i < n; ++i) {
-            const uint32_t p = o[i];
-            o[i] = ((((p >> 16) & 255u) * j + cr) >> 8 << 16) | ((((p >> 8) & 255u) * j + cg) >> 8 << 8) |
-                   (((p & 255u) * j + cb) >> 8);
-        }
+        for (int i = 0, n = area.width(); i < n; ++i) o[i] = mix(o[i]);
     }
     grow(di->second.dirty, area);
+}
+
+void pf_set_copy_tint(pf_dc dc, pf_color c, int quarters) {
+    auto di = g_dcs.find(dc);
+    if (di == g_dcs.end()) return;
+    di->second.tint = c;
+    di->second.tint_quarters = quarters >= 1 && quarters <= 3 ? quarters : 0;
 }
 
 namespace {
@@ -620,11 +654,18 @@ int pf_draw_small_text(pf_dc dc, int x, int y, const std::string& text, pf_color
         const glyph* g = glyph_of(text[i]);
         if (!g) continue;
         const int left = x + int(i) * PF_SMALL_FONT_W * scale;
+        // One fill for each run of drawn pixels in a row.
         for (int r = 0; r < 7; ++r)
-            for (int k = 0; k < 5; ++k)
-                if (g->rows[r][k] == '#')
-                    pf_fill_rect(dc, pf_rect{left + k * scale, y + r * scale, left + (k + 1) * scale, y + (r + 1) * scale},
-                                 c);
+            for (int k = 0; k < 5;) {
+                if (g->rows[r][k] != '#') {
+                    ++k;
+                    continue;
+                }
+                int fim = k;
+                while (fim < 5 && g->rows[r][fim] == '#') ++fim;
+                pf_fill_rect(dc, pf_rect{left + k * scale, y + r * scale, left + fim * scale, y + (r + 1) * scale}, c);
+                k = fim;
+            }
     }
     return pf_small_text_width(text, scale);
 }

@@ -52,10 +52,13 @@ void pf_stretch_copy(pf_dc dst, int x, int y, int w, int h, pf_dc src, int sx, i
                      int op);
 void pf_fill_rect(pf_dc dc, const pf_rect& r, pf_color c);
 
-// Mixes colour c into every pixel of r: each channel becomes (pixel * (256 - weight) + c *
-// weight) / 256, weight 0 (nothing) to 256 (c alone). The pictures under a light tint stay
-// readable.
-void pf_tint_rect(pf_dc dc, const pf_rect& r, pf_color c, int weight);
+// Mixes colour c into every pixel of r by quarters: each channel becomes
+// (pixel / 4) * (4 - quarters) + (c / 4) * quarters, integer divisions, quarters 1 to 3. The
+// pictures under a tint of one or two quarters stay readable.
+void pf_tint_rect(pf_dc dc, const pf_rect& r, pf_color c, int quarters);
+// The same tint for every pixel that plain copies (PF_OP_COPY) put into dc from now on, in the
+// same pass; quarters 0 ends it.
+void pf_set_copy_tint(pf_dc dc, pf_color c, int quarters);
 
 // The raster's own small font: capitals, digits and ". , : - + $ % / ( ) < >" in cells of
 // 6 by 8 pixels (5 by 7 drawn), each pixel `scale` pixels wide and high; small letters are

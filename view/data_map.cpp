@@ -14,7 +14,7 @@ namespace {
 
 // A light tint keeps the picture readable; the strongest marks what changes at the next
 // year's end.
-enum { PESO = 128, PESO_FORTE = 192 };
+enum { PESO = 2, PESO_FORTE = 3 };   // quarters of the colour
 
 constexpr pf_color AZUL = pf_rgb(0, 176, 255), VERDE = pf_rgb(0, 160, 0), VERMELHO = pf_rgb(224, 0, 0), AMARELO = pf_rgb(255, 216, 0),
                    LARANJA = pf_rgb(255, 128, 0);
@@ -138,11 +138,11 @@ bool tinta_do_bloco(int x, int y, pf_color* cor, int* peso) {
     }
 }
 
-void tinge_tile(pf_dc dc, int x, int y, int u, int v) {
-    if (mapa_dados == MAPA_NORMAL) return;
-    pf_color cor;
-    int peso;
-    if (tinta_do_bloco(x, y, &cor, &peso)) pf_tint_rect(dc, area_do_tile(u, v), cor, peso);
+void tinta_da_copia(pf_dc dc, int x, int y) {
+    pf_color cor = 0;
+    int peso = 0;
+    if (mapa_dados == MAPA_NORMAL || !tinta_do_bloco(x, y, &cor, &peso)) peso = 0;
+    pf_set_copy_tint(dc, cor, peso);
 }
 
 std::string titulo_legenda(int m) {

@@ -29,11 +29,12 @@ void proximo_mapa();
 // Back to the plain map without a redraw (a new or loaded city redraws the whole map itself).
 void mapa_volta_ao_normal();
 
-// The tint of block (x, y) on the current map and how strong it is (0 to 256); false for a
+// The tint of block (x, y) on the current map and how strong it is (quarters, 1 to 3); false for a
 // block the map leaves as it is, and always on the plain map.
 bool tinta_do_bloco(int x, int y, pf_color* cor, int* peso);
-// Tints the tile's area of block (x, y), drawn at view column u, row v.
-void tinge_tile(pf_dc dc, int x, int y, int u, int v);
+// The tint of block (x, y) for the copies into dc that follow: its tile is drawn tinted in
+// the same pass (none on the plain map).
+void tinta_da_copia(pf_dc dc, int x, int y);
 
 // One entry of the legend: a colour (with its strength) and what it means.
 struct item_legenda {

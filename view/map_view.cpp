@@ -42,8 +42,8 @@ bool desenha_tile(pf_dc dc, pf_dc mem, int x, int y, int u, int v) {
     // A code without a picture leaves the cell as the erase left it.
     if (!p) return false;
     bool desenhou = pf_picture_image(p) && !area_do_tile(u, v).empty();
+    tinta_da_copia(dc, x, y);
     copia_no_tile(dc, mem, p, u, v, PF_OP_COPY);
-    tinge_tile(dc, x, y, u, v);
     guarda_obj(p);
     return desenhou;
 }
@@ -113,8 +113,8 @@ void desenha_shopping(pf_dc dc, pf_dc mem, const vista_mapa& vm) {
         pf_picture p = retbmp(codigo_da_figura(blocox, blocoy));
         if (p) {
             for (int k = 0; k < 3; ++k) {
+                tinta_da_copia(dc, blocox + k, blocoy);
                 copia_no_tile(dc, mem, p, u + k, v, PF_OP_COPY);
-                tinge_tile(dc, blocox + k, blocoy, u + k, v);
             }
             guarda_obj(p);
         }
