@@ -36,6 +36,16 @@ const std::vector<expected_item> game_popup = {
     {PF_MENU_ITEM, 418, "E&xit", 0},     {PF_MENU_SEPARATOR, 0, "", 0},
     {PF_MENU_ITEM, 441, "Continue the &last city", G},   // grayed: no autosave yet
 };
+// The data maps, the plain one checked, with the cycling key beside it.
+const std::vector<expected_item> view_popup = {
+    {PF_MENU_ITEM, 443, "&Plain map\tF7 next map", PF_ITEM_CHECKED},
+    {PF_MENU_ITEM, 444, "&Linked to the entrance", 0},
+    {PF_MENU_ITEM, 445, "P&ower", 0},
+    {PF_MENU_ITEM, 446, "&Taxes", 0},
+    {PF_MENU_ITEM, 447, "&Years of life left", 0},
+    {PF_MENU_ITEM, 448, "&Floors", 0},
+};
+
 const std::vector<expected_item> tools_popup = {
     {PF_MENU_ITEM, 401, "&Non-paved road (1st.=D$50, others D$10)", G},
     {PF_MENU_ITEM, 402, "Road with &paving stones (1st.=D$60, over an already built road=D$10, others=D$20)", G},
@@ -98,6 +108,7 @@ TEST_F(MainWindow, MenuBarHoldsEveryItemWithItsTextAndState) {
     EXPECT_EQ(status.text, "Year 0 - Popularity 0.0% - D$ 0.00 - Pop.0 - Paving Stones Credit D$ 0.00");
     expect_items(game.popup, game_popup, "Game");
     expect_items(tools.popup, tools_popup, "Tools");
+    expect_items(view.popup, view_popup, "View");
 }
 
 TEST_F(MainWindow, StartUpShowsTheAboutBoxAndReportsTheMissingRecordsFile) {
