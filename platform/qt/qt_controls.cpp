@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -79,6 +80,21 @@ public:
         setIconSize(pm.size());
         setCheckable(true);
         setFocusPolicy(Qt::TabFocus);
+    }
+
+protected:
+    // The picture covers most of the button, so a pressed one is drawn sunken over it: shaded,
+    // dark above and left, light below and right.
+    void paintEvent(QPaintEvent* e) override {
+        QPushButton::paintEvent(e);
+        if (!isChecked()) return;
+        QPainter p(this);
+        const QRect r = rect();
+        p.fillRect(r, QColor(0, 0, 0, 70));
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 2), QColor(64, 64, 64));
+        p.fillRect(QRect(r.left(), r.top(), 2, r.height()), QColor(64, 64, 64));
+        p.fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 2), QColor(255, 255, 255));
+        p.fillRect(QRect(r.right() - 1, r.top(), 2, r.height()), QColor(255, 255, 255));
     }
 };
 

@@ -278,6 +278,13 @@ void qt_backend::window_activated(pf_window w) {
     native* n = find(w);
     if (!n || !n->frame) return;
     n->frame->raise();
+    // Its modeless dialogs (the tool bar) stay above it, as tool palettes do.
+    for (auto& [h, other] : natives_) {
+        const pf_win* win = pf_find(h);
+        if (other.get() != n && other->k == kind::dialog && other->frame && other->frame->isVisible() && win &&
+            !win->modal && win->owner == w)
+            other->frame->raise();
+    }
     activate(n->frame);
 }
 

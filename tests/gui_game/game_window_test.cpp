@@ -8,10 +8,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -19,6 +21,7 @@
 #include "construction/tools.h"
 #include "model/city_state.h"
 #include "model/tile_catalogue.h"
+#include "persistence/autosave.h"
 #include "platform/dialog.h"
 #include "platform/draw.h"
 #include "platform/menu.h"
@@ -353,6 +356,187 @@ TEST(GameWindowKeys, StatusLineStaysWholeInANarrowWindow) {
     QTest::mouseClick(bar->cornerWidget(Qt::TopRightCorner), Qt::LeftButton);
     blocox = 3;   // a stale request that the whole redraw must take back to -1
     ASSERT_TRUE(run_until([] { return blocox == -1; }));
+}
+
+namespace {
+
+// The tool bar buttons drawn pressed in, in the real window.
+std::vector<int> pressed_buttons() {
+    std::vector<int> on;
+    for (const ferramenta_info& f : ferramentas)
+        if (auto* b = qobject_cast<QPushButton*>(qt_control_widget(hDlgBarra, f.botao)); b && b->isChecked())
+            on.push_back(f.botao);
+    return on;
+}
+
+// With TC_GUI_SHOTS naming a folder, a picture of `w` (null: the whole screen) is written there
+// for a person to look at.
+void shot(QWidget* w, const char* name) {
+    const char* folder = std::getenv("TC_GUI_SHOTS");
+    if (!folder) return;
+    const QString file = QString::fromLocal8Bit(folder) + "/" + QString::fromLatin1(name);
+    if (w) w->grab().save(file);
+    else if (QScreen* s = QGuiApplication::primaryScreen()) s->grabWindow(0).save(file);
+}
+
+}  // namespace
+
+// A click on a tool bar button chooses the tool and the arrow keys move the map's cursor at
+// once; Escape hides it, and the next arrow shows it on the block where it was.
+TEST(GameWindowKeys, ArrowsMoveTheCursorRightAfterAToolBarClickAndEscapeKeepsItsBlock) {
+    real_game g;
+    ASSERT_TRUE(g.start());
+    QWidget* main = qt_frame_widget(g.w);
+    QTest::mouseClick(qt_control_widget(hDlgBarra, ID_TOOL_ROAD), Qt::LeftButton);
+    ASSERT_TRUE(run_until([] { return construtor == CMD_ROAD; }));
+    ASSERT_TRUE(QTest::qWaitFor([main] { return QApplication::activeWindow() == main; }, 3000));
+    for (Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right}) type(k);   // shown, then (2, 1)
+    int x = -1, y = -1;
+    cursor_bloco(&x, &y);
+    EXPECT_EQ(x, 2);
+    EXPECT_EQ(y, 1);
+    auto outlined = [&] { return (g.client->grab().toImage().pixel(2 * cxBloco + 2, cyBloco + 2) & 0xFFFFFFu) == COR_CURSOR; };
+    EXPECT_TRUE(outlined());
+    type(Qt::Key_Escape);
+    EXPECT_FALSE(cursor_visivel());
+    EXPECT_FALSE(outlined());
+    EXPECT_NE(hDlgBarra, 0u);   // the map's Escape: the tool bar stays
+    type(Qt::Key_Up);
+    EXPECT_TRUE(cursor_visivel());
+    cursor_bloco(&x, &y);
+    EXPECT_EQ(x, 2);
+    EXPECT_EQ(y, 1);
+    EXPECT_TRUE(outlined());
+    for (Qt::Key k : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Space}) type(k);   // the road from the west edge
+    EXPECT_TRUE(is_road(matriz[0][1]));
+}
+
+// The tool bar, moved by the player, closed and opened again, stands where it was left; the
+// selected tool's button is drawn pressed in, whichever way the tool was chosen.
+TEST(GameWindowKeys, ToolBarReopensWhereItWasLeftWithTheSelectedToolPressed) {
+    real_game g;
+    ASSERT_TRUE(g.start());
+    QWidget* bar = qt_frame_widget(hDlgBarra);
+    const QPoint first = bar->frameGeometry().topLeft();
+    EXPECT_EQ(pressed_buttons(), std::vector<int>{});
+    QTest::mouseClick(qt_control_widget(hDlgBarra, ID_TOOL_SCHOOL), Qt::LeftButton);
+    ASSERT_TRUE(run_until([] { return construtor == CMD_SCHOOL; }));
+    EXPECT_EQ(pressed_buttons(), std::vector<int>{ID_TOOL_SCHOOL});
+
+    // Dragged by its caption off the entrance, then closed: its caption pressed, Escape.
+    const QPoint moved = first + QPoint(200, 250);
+    bar->move(moved);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        pf_rect r = pf_window_rect(hDlgBarra);
+        return QPoint(r.left, r.top) == moved;
+    }, 3000));
+    bar->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([bar] { return QApplication::activeWindow() == bar; }, 3000));
+    type(Qt::Key_Escape);
+    ASSERT_TRUE(run_until([] { return hDlgBarra == 0; }));
+
+    pf_post_message(hmae, PF_COMMAND, CMD_TOOLS_BAR, PF_NOTIFY_MENU);
+    ASSERT_TRUE(run_until([] { return hDlgBarra != 0; }));
+    bar = qt_frame_widget(hDlgBarra);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bar));
+    EXPECT_EQ(bar->frameGeometry().topLeft(), moved);
+    EXPECT_EQ(pressed_buttons(), std::vector<int>{ID_TOOL_SCHOOL});
+    shot(bar, "toolbar_reopened_school.png");
+
+    // The menu, and a second click on the pressed button, keep one button pressed in.
+    pf_post_message(hmae, PF_COMMAND, CMD_PARK, PF_NOTIFY_MENU);
+    ASSERT_TRUE(run_until([] { return construtor == CMD_PARK; }));
+    EXPECT_EQ(pressed_buttons(), std::vector<int>{ID_TOOL_PARK});
+    QTest::mouseClick(qt_control_widget(hDlgBarra, ID_TOOL_PARK), Qt::LeftButton);
+    run_until(nullptr, 60);
+    EXPECT_EQ(pressed_buttons(), std::vector<int>{ID_TOOL_PARK});
+    shot(bar, "toolbar_park.png");
+    shot(nullptr, "screen_with_toolbar_moved.png");
+}
+
+// "Continue the last city" in the Game menu: grayed while there is no autosave; with some, it
+// brings back the newest one over the city in play, as --continue does.
+TEST(GameWindow, ContinueItemLoadsTheNewestAutosaveAndIsGrayedWithoutOne) {
+    char tmpl[] = "/tmp/tc-gui-state-XXXXXX";
+    const fs::path state = mkdtemp(tmpl);
+    const char* old = std::getenv("XDG_STATE_HOME");
+    const std::string saved_state = old ? old : "";
+    ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+    {
+        real_game g;
+        ASSERT_TRUE(g.start());
+        QAction* item = find_action(qt_menu_bar(g.w), "Continue the &last city");
+        ASSERT_NE(item, nullptr);
+        EXPECT_FALSE(item->isEnabled());
+        QTimer::singleShot(0, item, &QAction::trigger);   // a grayed item does nothing
+        run_until(nullptr, 60);
+        EXPECT_EQ(TAMX, 10);
+
+        // Two generations: year 3, then year 7 (the newest).
+        autosave_liga(true);
+        for (int16_t year : {int16_t(3), int16_t(7)}) {
+            ano = year;
+            ASSERT_TRUE(grava_autosave());
+        }
+        autosave_liga(false);
+        EXPECT_TRUE(item->isEnabled());
+
+        pf_post_message(hmae, PF_COMMAND, CMD_CITY_5, PF_NOTIFY_MENU);
+        ASSERT_TRUE(run_until([] { return TAMX == 5 && ano == 0; }));
+        QTimer::singleShot(0, item, &QAction::trigger);
+        ASSERT_TRUE(run_until([] { return TAMX == 10; }));
+        EXPECT_EQ(ano, 7);
+        EXPECT_EQ(g.boxes, 0);
+        EXPECT_NE(hDlgBarra, 0u);
+        EXPECT_EQ(pf_menu_item_text(pf_get_menu(g.w), CMD_STATUS).rfind("Year 7 - ", 0), 0u);
+    }
+    if (old) ::setenv("XDG_STATE_HOME", saved_state.c_str(), 1);
+    else ::unsetenv("XDG_STATE_HOME");
+    fs::remove_all(state);
+}
+
+// The empty window (every start after the first) says what the player can do, in dark text
+// on the white map, centred.
+TEST(GameWindow, EmptyWindowShowsWhatThePlayerCanDo) {
+    char tmpl[] = "/tmp/tc-gui-XXXXXX";
+    fs::path dir = mkdtemp(tmpl);
+    fs::copy_file(fs::path(TC_DATA_DIR) / "game" / "terrav40.rec", dir / "terrav40.rec");
+    fs::current_path(dir);
+    ASSERT_TRUE(qt_install(g_argc, g_argv));
+    city_state_reset();
+    pf_set_picture_dir(std::string(TC_DATA_DIR) + "/pictures");
+    QTimer ok;
+    QObject::connect(&ok, &QTimer::timeout, [] {
+        if (pf_window d = pf_modal_window()) pf_press_item(d, 1);
+    });
+    ok.start(50);
+    pf_window w = cria_janela_principal(1);
+    ok.stop();
+    ASSERT_NE(w, 0u);
+    QWidget* client = qt_client_widget(w);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(qt_frame_widget(w)));
+    run_until(nullptr, 100);
+    QImage img = client->grab().toImage();
+    shot(client, "empty_window.png");
+    // The text's box: dark pixels only, centred both ways within a few pixels.
+    int left = img.width(), right = -1, top = img.height(), bottom = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, 0) << "nothing drawn on the empty window";
+    EXPECT_NEAR(left + right, img.width() - 1, 4);
+    EXPECT_NEAR(top + bottom, img.height() - 1, 4);
+    EXPECT_GT(right - left, img.width() / 3);
+    pf_post_message(w, PF_COMMAND, CMD_EXIT, PF_NOTIFY_MENU);
+    laco_mensagens();
+    qt_uninstall();
+    fs::current_path("/");
+    fs::remove_all(dir);
 }
 
 // Points print as (x, y) in failures.
