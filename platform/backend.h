@@ -44,6 +44,8 @@ struct pf_backend {
     virtual void set_pointer(pf_pointer p) = 0;
     virtual bool play_sound(const std::string& file) = 0;
     virtual void stop_sound() = 0;
+    // The game asked for a sound while the player's switch is off: nothing is played.
+    virtual void sound_muted(const std::string& /*file*/) {}
 
     // Shows a message box; the answer comes back through pf_core_answer_box(box, answer).
     virtual void message_box_opened(int box, pf_window owner, const std::string& text,
@@ -60,7 +62,11 @@ struct pf_backend {
 void pf_set_backend(pf_backend* b);
 pf_backend* pf_backend_now();
 
+struct pf_input;
+
 // Callbacks for backends.
+// The player did something (platform/input_watch.h); told before it is posted to the game.
+void pf_core_player_input(const pf_input& in);
 void pf_core_client_resized(pf_window w, int width, int height, int size_kind);
 void pf_core_answer_box(int box, int answer);
 // The text of an edit or combo box typed by the player (no notification back to the backend).

@@ -14,6 +14,7 @@ enum {
     CMD_CITY_HALL = 432, CMD_COASTAL = 433, CMD_PORT = 434, CMD_BUS = 435, CMD_CITY_40 = 436,
     CMD_SCROLL_BAR = 437, CMD_BEGINNER = 438, CMD_STANDARD = 439, CMD_ADVANCED = 440,
     CMD_CONTINUE = 441,
+    CMD_SOUND = 442,   // the player's sound switch, after the game's own items
     // The View popup: the data maps (plain first, in the order the cycling key takes them), the
     // graphs and the city report.
     CMD_VIEW_PLAIN = 443, CMD_VIEW_LINKED = 444, CMD_VIEW_POWER = 445, CMD_VIEW_TAXES = 446,

@@ -33,6 +33,7 @@ const pf_menu_entry main_menu[] = {
     {PF_MENU_ITEM, CMD_EXIT, "E&xit", 0},
     {PF_MENU_SEPARATOR, 0, nullptr, 0},
     {PF_MENU_ITEM, CMD_CONTINUE, "Continue the &last city", G},
+    {PF_MENU_ITEM, CMD_SOUND, "&Sound", C},
     {PF_MENU_END, 0, nullptr, 0},
     {PF_MENU_POPUP, 0, "&Tools", 0},
     {PF_MENU_ITEM, CMD_ROAD, "&Non-paved road (1st.=D$50, others D$10)", G},

@@ -236,6 +236,13 @@ struct batch_run {
         pf_post_message(hmae, PF_MOUSEMOVE, PF_MOVE_LBUTTON, pf_pack(x2, y2));
         pf_post_message(hmae, PF_MOUSEMOVE, 0, pf_pack(x2, y2));
     }
+    void do_dragto(const command_line& a) {
+        int x = number(a.w[1]), y = number(a.w[2]);
+        if (x < 0 || y < 0 || x > 16384 || y > 16384) fail("point out of range");
+        // A move with the left button held, as a player's drag is heard: the game walks the
+        // line from the drag's last point to this one.
+        pf_post_message(hmae, PF_MOUSEMOVE, PF_MOVE_LBUTTON, pf_pack(x, y));
+    }
     void do_block(const command_line& a) {
         int x = number(a.w[1]), y = number(a.w[2]), px, py;
         if (!centro_do_bloco(x, y, &px, &py)) {
@@ -436,6 +443,8 @@ const batch_command commands[] = {
      "press at (X1, Y1), go held to (X2, Y2), let go there"},
     {"overlay", "MAP", 1, place::main_window, &batch_run::do_overlay,
      "data map MAP over the tiles: linked, power, taxes, life, floors, off"},
+    {"dragto", "X Y", 2, place::main_window, &batch_run::do_dragto,
+     "the mouse moves to (X, Y) with the left button held (a drag as --record writes it)"},
     {"wait", "MS", 1, place::anywhere, &batch_run::do_wait, "the virtual clock moves MS milliseconds"},
     {"status", "", 0, place::anywhere, &batch_run::do_status, "print the status line's text"},
     {"menustate", "ID", 1, place::anywhere, &batch_run::do_menustate, "print the state and text of menu item ID"},

@@ -1,5 +1,6 @@
 // The launcher: picks the game directory, finds the data and starts the desktop or batch game.
 #include "shell/launcher.h"
+#include <fcntl.h>
 #include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
@@ -8,21 +9,31 @@
 #include <iostream>
 #include "persistence/autosave.h"
 #include "persistence/rewrite.h"
+#include "persistence/settings.h"
 #include "platform/draw.h"
 #include "shell/batch.h"
 #include "shell/main_window.h"
+#include "shell/recorder.h"
 
 namespace fs = std::filesystem;
 
 static const char kUsage[] =
-    "Usage: terracidadela [--dir DIR] [--continue] [--batch FILE]\n"
+    "Usage: terracidadela [--dir DIR] [--continue] [--mute] [--record FILE]\n"
+    "       terracidadela --batch FILE [--dir DIR] [--settings FILE] [--mute]\n"
     "\n"
     "  --dir DIR     play in DIR (cities, records and sounds are read there)\n"
     "                instead of the per-user game directory\n"
     "  --continue    start with the last city played (kept when you exit, at the\n"
     "                end of every year and when the desktop session ends)\n"
+    "  --mute        start with the sound off (the Game menu's Sound turns it on)\n"
+    "  --record FILE write everything you do in the window to FILE, as a script\n"
+    "                that --batch FILE plays back to the same city: attach it to\n"
+    "                a problem report, with the city file it started from if any\n"
     "  --batch FILE  run the game without a window, reading the player's actions\n"
     "                from FILE (- for standard input) and printing what happens\n"
+    "  --settings FILE  keep the settings in FILE (the window keeps them in\n"
+    "                $XDG_CONFIG_HOME/terracidadela/settings.ini; batch mode keeps\n"
+    "                none unless told)\n"
     "  --batch-help  list the commands a batch script can use\n"
     "  --help        show this help\n"
     "  --version     show the version\n";
@@ -39,16 +50,22 @@ opcoes_linha le_linha_de_comando(int argc, char** argv) {
             o.version = true;
         } else if (a == "--continue") {
             o.continuar = true;
-        } else if (a == "--batch" || a == "--dir") {
+        } else if (a == "--mute") {
+            o.mudo = true;
+        } else if (a == "--batch" || a == "--dir" || a == "--settings" || a == "--record") {
             if (i + 1 >= argc) {
                 o.error = a + " needs an argument";
                 return o;
             }
-            (a == "--batch" ? o.batch : o.dir) = argv[++i];
+            (a == "--batch" ? o.batch : a == "--dir" ? o.dir : a == "--settings" ? o.ajustes : o.gravacao) = argv[++i];
         } else if (a.rfind("--batch=", 0) == 0) {
             o.batch = a.substr(8);
         } else if (a.rfind("--dir=", 0) == 0) {
             o.dir = a.substr(6);
+        } else if (a.rfind("--settings=", 0) == 0) {
+            o.ajustes = a.substr(11);
+        } else if (a.rfind("--record=", 0) == 0) {
+            o.gravacao = a.substr(9);
         } else if (a.rfind("-", 0) == 0 && a.size() > 1) {
             o.error = "unknown option " + a;
             return o;
@@ -57,6 +74,7 @@ opcoes_linha le_linha_de_comando(int argc, char** argv) {
             return o;
         }
     }
+    if (!o.gravacao.empty() && !o.batch.empty()) o.error = "--record is for the window, not for --batch";
     return o;
 }
 
@@ -142,6 +160,19 @@ int terracidadela_main(int argc, char** argv, bool (*install_gui)(int& argc, cha
             return 2;
         }
     }
+    // The settings file and the recording are named from here too, before the directory changes.
+    std::string ajustes_arquivo = o.ajustes.empty() ? std::string() : fs::absolute(o.ajustes).string();
+    FILE* gravacao = nullptr;
+    if (!o.gravacao.empty()) {
+        // An existing file is replaced.
+        int fd = ::open(o.gravacao.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        gravacao = fd < 0 ? nullptr : ::fdopen(fd, "w");
+        if (!gravacao) {
+            std::fprintf(stderr, "terracidadela: cannot write %s\n", o.gravacao.c_str());
+            if (fd >= 0) ::close(fd);
+            return 2;
+        }
+    }
     std::string dir = o.dir;
     if (dir.empty() && o.batch.empty()) {
         dir = diretorio_usuario();
@@ -165,8 +196,12 @@ int terracidadela_main(int argc, char** argv, bool (*install_gui)(int& argc, cha
     limpa_temporarios(".");
     pede_continuacao(o.continuar);
     if (!o.batch.empty()) {
-        // A script keeps no autosave unless it asks ("autosave on").
+        // A script keeps no autosave unless it asks ("autosave on"), and no settings unless
+        // it names their file.
         autosave_liga(false);
+        ajustes padrao;
+        padrao.autosave = false;
+        ajustes_usa(ajustes_arquivo, padrao, o.mudo);
         std::istream& in = o.batch == "-" ? std::cin : script_file;
         return roda_script(in, std::cout, std::cerr);
     }
@@ -174,7 +209,19 @@ int terracidadela_main(int argc, char** argv, bool (*install_gui)(int& argc, cha
         std::fprintf(stderr, "terracidadela: cannot open a window (is a desktop running?)\n");
         return 1;
     }
-    // The desktop game keeps the city being played in the per-user state folder.
+    // The desktop game keeps the city being played in the per-user state folder, and the
+    // player's settings in the per-user config folder.
     autosave_liga(true);
-    return programa_principal(1);
+    ajustes_usa(ajustes_arquivo.empty() ? arquivo_ajustes_padrao() : ajustes_arquivo, ajustes(), o.mudo);
+    if (gravacao && !grava_sessao(gravacao)) {
+        std::fprintf(stderr, "terracidadela: cannot write %s\n", o.gravacao.c_str());
+        std::fclose(gravacao);
+        return 1;
+    }
+    int code = programa_principal(1);
+    if (gravacao) {
+        grava_sessao(nullptr);
+        std::fclose(gravacao);
+    }
+    return code;
 }

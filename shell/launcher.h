@@ -1,4 +1,5 @@
-// The command line: --batch, --dir, --continue, --help, --batch-help, --version; the game directory and the data.
+// The command line: --batch, --dir, --continue, --mute, --settings, --record, --help, --batch-help,
+// --version; the game directory and the data.
 #pragma once
 #include <string>
 
@@ -8,6 +9,9 @@ struct opcoes_linha {
     bool continuar = false;     // --continue: the last city played instead of the sample
     std::string batch;          // script file, "-" for standard input; empty: the desktop game
     std::string dir;            // --dir DIR
+    bool mudo = false;          // --mute: the sound starts off
+    std::string ajustes;        // --settings FILE: the settings file (batch mode has none otherwise)
+    std::string gravacao;       // --record FILE: the window's session written as a script
     std::string error;          // what was wrong with the command line
 };
 

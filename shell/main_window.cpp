@@ -12,6 +12,7 @@
 #include "persistence/file_dialog.h"
 #include "persistence/new_city.h"
 #include "persistence/sample_city.h"
+#include "persistence/settings.h"
 #include "platform/dialog.h"
 #include "platform/draw.h"
 #include "platform/menu.h"
@@ -63,6 +64,8 @@ intptr_t cria(pf_window w) {
     pf_set_menu_corner(pf_get_menu(w), CMD_STATUS);
     poe_dicas_do_menu();
     atualiza_item_continuar();   // "Continue the last city" while there is one to continue
+    // The settings kept from the last run (the desktop game's), and the sound switch.
+    ajustes_aplica();
     pf_draw_menu_bar(w);
     verifica_recordes_inicio();
     segue_chegadas(atualiza_ultimo);   // each new or loaded city takes the bar of its size
@@ -106,6 +109,12 @@ void pass_the_year() {
     if (ano != ano_antes) grava_autosave();
 }
 
+// The settings kept between runs are written again after each choice that changes one.
+void escolhe_nivel_e_guarda(int id) {
+    escolhe_nivel(id);
+    ajustes_mudou();
+}
+
 // What each command of the menu bar does (the tools' commands choose their tool, from the
 // table of tools). A command with no row here is not the main window's: it goes on to
 // pf_default_proc, and the test of the menu bar fails for any item of it.
@@ -127,14 +136,16 @@ const command_row commands[] = {
     {CMD_LOAD, [](int) { carrega_cidade(); }},
     {CMD_TOOLS_BAR, [](int) { abre_barra(); }},
     {CMD_IMPORTANT, [](int) { mostra_aviso_importante(); }},
-    {CMD_COASTAL, [](int) { opcao_costeira(); }},
+    {CMD_COASTAL, [](int) { opcao_costeira(); ajustes_mudou(); }},
     {CMD_SCROLL_BAR, [](int) { abre_scroll(); }},
-    {CMD_BEGINNER, escolhe_nivel}, {CMD_STANDARD, escolhe_nivel}, {CMD_ADVANCED, escolhe_nivel},
+    {CMD_BEGINNER, escolhe_nivel_e_guarda}, {CMD_STANDARD, escolhe_nivel_e_guarda},
+    {CMD_ADVANCED, escolhe_nivel_e_guarda},
     // As "--continue"; grayed without an autosave, so then nothing happens.
     {CMD_CONTINUE, [](int) { if (ha_autosave()) continua_partida(); }},
     {CMD_VIEW_PLAIN, escolhe_mapa_do_comando}, {CMD_VIEW_LINKED, escolhe_mapa_do_comando},
     {CMD_VIEW_POWER, escolhe_mapa_do_comando}, {CMD_VIEW_TAXES, escolhe_mapa_do_comando},
     {CMD_VIEW_LIFE, escolhe_mapa_do_comando}, {CMD_VIEW_FLOORS, escolhe_mapa_do_comando},
+    {CMD_SOUND, [](int) { liga_som(!pf_sound_on()); ajustes_mudou(); }},
 };
 
 const command_row* find_command(int id) {
@@ -158,6 +169,12 @@ intptr_t comando(pf_window w, uintptr_t word, intptr_t lng) {
 }  // namespace
 
 bool comando_da_janela(int id) { return e_ferramenta(id) || find_command(id); }
+
+void liga_som(bool ligado) {
+    pf_set_sound_on(ligado);
+    pf_check_menu_item(pf_get_menu(hmae), CMD_SOUND, ligado);
+    pf_draw_menu_bar(hmae);
+}
 
 // The desktop session is ending: the city being played is kept, as at an exit.
 static void fim_da_sessao() { grava_autosave(); }

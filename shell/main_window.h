@@ -19,3 +19,6 @@ int laco_mensagens();
 
 // The clean-up of "Exit" and of the window's destruction; runs once.
 void encerra();
+
+// "&Sound": the switch turned on or off, its menu item checked to match.
+void liga_som(bool ligado);

@@ -73,6 +73,7 @@ struct headless_backend : pf_backend {
         return true;
     }
     void stop_sound() override { event("sound stop"); }
+    void sound_muted(const std::string& file) override { event("sound muted " + file); }
     void message_box_opened(int box, pf_window, const std::string& text, const std::string& caption,
                             unsigned flags) override {
         event("message " + hl_quote(caption) + " " + hl_quote(text) + ((flags & PF_MB_YESNO) ? " yesno" : " ok"));

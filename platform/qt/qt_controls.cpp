@@ -58,6 +58,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override {
         e->ignore();
+        tell(PF_INPUT_BUTTON, handle_, PF_ID_CANCEL);
         pf_post_message(handle_, PF_COMMAND, PF_ID_CANCEL, PF_NOTIFY_MENU);
     }
     void moveEvent(QMoveEvent* e) override {
@@ -117,10 +118,12 @@ void qt_backend::dialog_closed(pf_window, int) {}
 
 void qt_backend::dialog_key(pf_window dlg, QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
+        tell(PF_INPUT_BUTTON, dlg, PF_ID_CANCEL);
         pf_post_message(dlg, PF_COMMAND, PF_ID_CANCEL, PF_NOTIFY_MENU);
         return;
     }
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        tell(PF_INPUT_BUTTON, dlg, pf_default_button(dlg));
         pf_press_item(dlg, pf_default_button(dlg));
         return;
     }
@@ -190,7 +193,10 @@ QWidget* qt_backend::make_control(QDialog* d, pf_window dlg, const pf_control_vi
         auto* b = new QPushButton(d);
         b->setAutoDefault(false);
         if (v.t.kind == PF_CTL_DEFAULT_BUTTON) b->setDefault(true);
-        QObject::connect(b, &QPushButton::clicked, b, [dlg, id]() { pf_press_item(dlg, id); });
+        QObject::connect(b, &QPushButton::clicked, b, [dlg, id]() {
+            tell(PF_INPUT_BUTTON, dlg, id);
+            pf_press_item(dlg, id);
+        });
         activate_on_press(b, d);
         return b;
     }
@@ -208,6 +214,7 @@ QWidget* qt_backend::make_control(QDialog* d, pf_window dlg, const pf_control_vi
                 QSignalBlocker block(b);
                 b->setChecked(pf_item_pressed(dlg, id));
             }
+            tell(PF_INPUT_BUTTON, dlg, id);
             pf_press_item(dlg, id);
         });
         return b;
@@ -230,6 +237,7 @@ QWidget* qt_backend::make_control(QDialog* d, pf_window dlg, const pf_control_vi
     case PF_CTL_EDIT: {
         auto* e = new QLineEdit(d);
         QObject::connect(e, &QLineEdit::textEdited, e, [dlg, id](const QString& text) {
+            tell(PF_INPUT_TYPED, dlg, id, 0, 0, 0, text.toStdString());
             pf_core_item_typed(dlg, id, text.toStdString());
             pf_post_message(dlg, PF_COMMAND, uintptr_t(id), PF_NOTIFY_EDITCHANGE);
         });
@@ -241,10 +249,12 @@ QWidget* qt_backend::make_control(QDialog* d, pf_window dlg, const pf_control_vi
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setCompleter(nullptr);
         QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [dlg, id](const QString& text) {
+            tell(PF_INPUT_TYPED, dlg, id, 0, 0, 0, text.toStdString());
             pf_core_item_typed(dlg, id, text.toStdString());
             pf_post_message(dlg, PF_COMMAND, uintptr_t(id), PF_NOTIFY_EDITCHANGE);
         });
         QObject::connect(c, QOverload<int>::of(&QComboBox::activated), c, [c, dlg, id](int index) {
+            tell(PF_INPUT_SELECTED, dlg, id, index, 0, 0, c->itemText(index).toStdString());
             pf_core_item_typed(dlg, id, c->itemText(index).toStdString());
             pf_core_item_selected(dlg, id, index);
             pf_post_message(dlg, PF_COMMAND, uintptr_t(id), PF_NOTIFY_SELCHANGE);
@@ -255,11 +265,13 @@ QWidget* qt_backend::make_control(QDialog* d, pf_window dlg, const pf_control_vi
         auto* l = new QListWidget(d);
         l->setSelectionMode(QAbstractItemView::SingleSelection);
         bool notify = (v.t.style & PF_LIST_NOTIFY) != 0;
-        QObject::connect(l, &QListWidget::currentRowChanged, l, [dlg, id, notify](int row) {
+        QObject::connect(l, &QListWidget::currentRowChanged, l, [l, dlg, id, notify](int row) {
+            if (row >= 0) tell(PF_INPUT_SELECTED, dlg, id, row, 0, 0, l->item(row)->text().toStdString());
             pf_core_item_selected(dlg, id, row);
             if (notify) pf_post_message(dlg, PF_COMMAND, uintptr_t(id), PF_NOTIFY_SELCHANGE);
         });
-        QObject::connect(l, &QListWidget::itemDoubleClicked, l, [dlg, id, notify](QListWidgetItem*) {
+        QObject::connect(l, &QListWidget::itemDoubleClicked, l, [dlg, id, notify](QListWidgetItem* item) {
+            if (item) tell(PF_INPUT_DBLCLICK, dlg, id, 0, 0, 0, item->text().toStdString());
             if (notify) pf_post_message(dlg, PF_COMMAND, uintptr_t(id), PF_NOTIFY_DBLCLK);
         });
         return l;

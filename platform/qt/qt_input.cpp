@@ -44,20 +44,38 @@ int modifier_bits(Qt::KeyboardModifiers m) {
 
 }  // namespace
 
+void tell(pf_input_kind kind, pf_window w, int id, int x, int y, unsigned flags, const std::string& text) {
+    pf_input in;
+    in.kind = kind;
+    in.window = w;
+    in.id = id;
+    in.x = x;
+    in.y = y;
+    in.flags = flags;
+    in.text = text;
+    in.ms = g_qt ? g_qt->now_ms() : 0;
+    pf_core_player_input(in);
+}
+
 // Posts PF_KEYDOWN for a key we have a code for; false when the key means nothing to us.
 bool post_key(pf_window w, const QKeyEvent* e) {
     int code = key_code(e->key());
     if (!code) return false;
-    pf_post_message(w, PF_KEYDOWN, uintptr_t(code), modifier_bits(e->modifiers()));
+    int mods = modifier_bits(e->modifiers());
+    tell(PF_INPUT_KEY, w, code, 0, 0, unsigned(mods));
+    pf_post_message(w, PF_KEYDOWN, uintptr_t(code), mods);
     return true;
 }
 
 void post_press(pf_window w, const QMouseEvent* e) {
     QPoint p = e->position().toPoint();
-    if (e->button() == Qt::LeftButton)
+    if (e->button() == Qt::LeftButton) {
+        tell(PF_INPUT_PRESS, w, 0, p.x(), p.y());
         pf_post_message(w, PF_LBUTTONDOWN, 0, pf_pack(p.x(), p.y()));
-    else if (e->button() == Qt::RightButton)
+    } else if (e->button() == Qt::RightButton) {
+        tell(PF_INPUT_RPRESS, w, 0, p.x(), p.y());
         pf_post_message(w, PF_RBUTTONDOWN, 0, pf_pack(p.x(), p.y()));
+    }
 }
 
 void post_move(pf_window w, QWidget* on, const QMouseEvent* e) {
@@ -65,6 +83,7 @@ void post_move(pf_window w, QWidget* on, const QMouseEvent* e) {
     // Without a capture the game only hears of moves over its own client area.
     if (!on->rect().contains(p)) return;
     uintptr_t held = (e->buttons() & Qt::LeftButton) ? PF_MOVE_LBUTTON : 0;
+    tell(PF_INPUT_MOVE, w, 0, p.x(), p.y(), unsigned(held));
     pf_post_message(w, PF_MOUSEMOVE, held, pf_pack(p.x(), p.y()));
 }
 

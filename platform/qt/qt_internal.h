@@ -32,6 +32,7 @@
 #include "platform/backend.h"
 #include "platform/dialog.h"
 #include "platform/draw.h"
+#include "platform/input_watch.h"
 #include "platform/internal.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
@@ -82,6 +83,9 @@ constexpr Qt::WindowFlags small_frame =
     Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 // Native input turned into our posted messages, for our windows and the dialogs (qt_input.cpp).
+// Each input is told to the input watch first (platform/input_watch.h).
+void tell(pf_input_kind kind, pf_window w, int id = 0, int x = 0, int y = 0, unsigned flags = 0,
+          const std::string& text = std::string());
 bool post_key(pf_window w, const QKeyEvent* e);
 void post_press(pf_window w, const QMouseEvent* e);
 void post_move(pf_window w, QWidget* on, const QMouseEvent* e);

@@ -194,6 +194,7 @@ QAction* qt_backend::make_action(QWidget* container, const pf_menu_view& v, pf_w
                 // The game owns the check marks: undo Qt's own toggling.
                 a->setChecked((state & PF_ITEM_CHECKED) != 0);
                 if (state & PF_ITEM_GRAYED) return;
+                tell(PF_INPUT_MENU, w, id);
                 pf_post_message(w, PF_COMMAND, uintptr_t(id), PF_NOTIFY_MENU);
             });
         }

@@ -150,6 +150,7 @@ void qt_backend::message_box_opened(int box, pf_window owner, const std::string&
         case QMessageBox::Ok: answer = PF_ID_OK; break;
         default: break;
         }
+        tell(PF_INPUT_ANSWER, 0, answer);
         pf_core_answer_box(box, answer);
         mb->hide();
         mb->deleteLater();

@@ -314,6 +314,7 @@ void qt_backend::report_size(native& n, int width, int height, int size_kind) {
     n.reported_w = width;
     n.reported_h = height;
     n.reported_kind = size_kind;
+    tell(PF_INPUT_RESIZE, n.handle, 0, width, height);
     pf_core_client_resized(n.handle, width, height, size_kind);
 }
 

@@ -35,6 +35,8 @@ const std::vector<expected_item> game_popup = {
     {PF_MENU_ITEM, 416, "&About TerraCidadela 2.0 ...", 0}, {PF_MENU_SEPARATOR, 0, "", 0},
     {PF_MENU_ITEM, 418, "E&xit", 0},     {PF_MENU_SEPARATOR, 0, "", 0},
     {PF_MENU_ITEM, 441, "Continue the &last city", G},   // grayed: no autosave yet
+    // The sound switch follows the game's own items, on at the start.
+    {PF_MENU_ITEM, 442, "&Sound", C},
 };
 // The data maps, the plain one checked, with the cycling key beside it.
 const std::vector<expected_item> view_popup = {
