@@ -161,7 +161,7 @@ int terracidadela_main(int argc, char** argv, bool (*install_gui)(int& argc, cha
         }
     }
     // The settings file and the recording are named from here too, before the directory changes.
-    std::string ajustes_arquivo = o.ajustes.empty() ? std::string() : fs::absolute(o.ajustes).string();
+    std::string ajustes_arquivo = o.ajustes.empty() ? std::string() : fs::absolute(o.ajustes).lexically_normal().string();
     FILE* gravacao = nullptr;
     if (!o.gravacao.empty()) {
         // An existing file is replaced.

@@ -1,5 +1,6 @@
 // Read-back of the native widgets behind our windows, for the GUI tests and demos.
 #pragma once
+#include <cstdint>
 #include "platform/types.h"
 
 class QWidget;
@@ -13,3 +14,7 @@ QWidget* qt_client_widget(pf_window w);
 QMenuBar* qt_menu_bar(pf_window w);
 // The native control of dialog control `id` (the first one with that number).
 QWidget* qt_control_widget(pf_window dlg, int id);
+
+// Moves the backend's clock `ms` ahead at once, as if that time had passed: timers due meanwhile
+// fire at the next turn of the loop (a test's minutes without waiting for them).
+void qt_skip_clock(int64_t ms);

@@ -49,7 +49,9 @@ qt_backend::~qt_backend() {
 
 const char* qt_backend::name() const { return "qt"; }
 
-int64_t qt_backend::now_ms() { return clock_.elapsed(); }
+int64_t qt_backend::now_ms() { return clock_.elapsed() + skipped_; }
+
+void qt_backend::skip_clock(int64_t ms) { skipped_ += ms; }
 
 native* qt_backend::find(pf_window w) {
     auto it = natives_.find(w);
@@ -152,4 +154,8 @@ QWidget* qt_control_widget(pf_window dlg, int id) {
     for (auto& c : n->controls)
         if (c.id == id) return c.widget.data();
     return nullptr;
+}
+
+void qt_skip_clock(int64_t ms) {
+    if (g_qt) g_qt->skip_clock(ms);
 }

@@ -109,6 +109,7 @@ public:
     ~qt_backend() override;
     const char* name() const override;
     int64_t now_ms() override;
+    void skip_clock(int64_t ms);   // the clock jumps ahead (tests)
 
     // The event loop (qt_input.cpp).
     bool wait_events(int64_t deadline_ms) override;
@@ -195,6 +196,7 @@ private:
 
     QObject context_;   // owns our connections to application-wide signals
     QElapsedTimer clock_;
+    int64_t skipped_ = 0;   // added to the clock by skip_clock
     QTimer wake_;
     bool quit_requested_ = false;
     bool closing_ = false;
