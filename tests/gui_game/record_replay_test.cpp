@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -37,7 +38,6 @@
 #include "shell/recorder.h"
 
 namespace fs = std::filesystem;
-extern char** environ;
 
 static int g_argc = 1;
 static char g_arg0[] = "tc_record_gui_tests";
