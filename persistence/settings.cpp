@@ -117,7 +117,7 @@ leitura_ajustes le_ajustes(const std::string& bytes, bool lido, const ajustes& p
         std::string linha = bytes.substr(inicio, inteira ? fim_linha - inicio : std::string::npos);
         inicio = inteira ? fim_linha + 1 : bytes.size();
         ++numero;
-        if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+        while (!linha.empty() && linha.back() == '\r') linha.pop_back();
         std::string t = apara(linha);
         std::string onde = " (line " + std::to_string(numero) + ")";
         if (t.empty() || t[0] == '#' || t[0] == ';') {
@@ -197,6 +197,8 @@ std::string texto_ajustes(const std::vector<std::string>& linhas, const ajustes&
     }
     std::string texto;
     for (const std::string& l : saida) texto += l + "\n";
+    // Never more than the reader takes: the player's lines give way to the game's own.
+    if (texto.size() > kMaiorArquivo && !linhas.empty()) return texto_ajustes({}, a);
     return texto;
 }
 

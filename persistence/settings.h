@@ -26,7 +26,8 @@ struct leitura_ajustes {
 // `lido` false: the file could not be read (`bytes` says nothing then).
 leitura_ajustes le_ajustes(const std::string& bytes, bool lido, const ajustes& padrao);
 // The file's new text: the kept lines with the four keys of [game] set to `a` (in place when
-// they were there, else added at the end of the section, the section added when missing).
+// they were there, else added at the end of the section, the section added when missing); only
+// those keys when the kept lines would make it longer than a settings file is read.
 std::string texto_ajustes(const std::vector<std::string>& linhas, const ajustes& a);
 
 // $XDG_CONFIG_HOME/terracidadela/settings.ini, else ~/.config/terracidadela/settings.ini;
