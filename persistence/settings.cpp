@@ -68,6 +68,13 @@ struct estado {
 };
 estado g;
 
+// The settings' own name, as the window keeps them.
+bool nome_ajustes(const std::string& arquivo) { return arquivo == "settings.ini"; }
+
+// What a rewrite of the settings cut short leaves: a file of their name, no longer than
+// the reader takes.
+[[maybe_unused]] const bool temporario_conhecido = conhece_sobra({nome_ajustes, kMaiorArquivo, ""});
+
 void avisa(const std::string& texto) { std::fprintf(stderr, "terracidadela: %s\n", texto.c_str()); }
 
 // The values the file would hold now.
@@ -216,6 +223,8 @@ void ajustes_usa(const std::string& arquivo, const ajustes& padrao, bool mudo) {
     g.no_arquivo = padrao;
     g.mudo = mudo;
     if (arquivo.empty()) return;
+    // A rewrite killed half-way leaves its temporary file beside the settings.
+    limpa_temporarios_de(arquivo);
     // Only a regular file is read (a link is followed): never a pipe or a device that would
     // hold the start up.
     int fd = ::open(arquivo.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -137,6 +138,14 @@ TEST(Settings, EveryStateOfTheFileStartsTheGameAndIsWrittenBackKeepingThePlayers
          },
          {CMD_STANDARD, true, true, true}, "", CMD_SOUND,
          "[game]\ncoastal=true\ndifficulty=standard\nsound=false\nautosave=true\n", "mine/real.ini"},
+        {"a leftover of a rewrite cut short beside it",
+         [](const fs::path& c) {
+             fs::path left = c / ".settings.ini.Ab12Cd";
+             write_file(left.string(), "[game]\nsound=fal");
+             fs::permissions(left, fs::perms::owner_read | fs::perms::owner_write);
+             fs::last_write_time(left, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+         },
+         {CMD_STANDARD, false, true, true}, "no settings in", CMD_SOUND, kDefaultsSoundOff, nullptr},
         {"a folder, not a file",
          [](const fs::path& c) { fs::create_directories(c / "settings.ini"); },
          {CMD_STANDARD, false, true, true}, "cannot read the settings", CMD_SOUND, nullptr, nullptr},
