@@ -7,6 +7,7 @@ set(cases
   "press 1\nstatus now\n|error 2: expected 0 argument(s)"
   "menu 400\n|error 1: menu while a dialog is open"
   "drag 1 2 3 4\n|error 1: drag while a dialog is open"
+  "press 1\ndragto 5 -1\n|error 2: point out of range"
   "press 1\nautosave maybe\n|error 2: autosave takes on or off"
   "press 1\nselect 501\n|error 2: select needs a list and an item"
   "press 1\nanswer ok\n|error 2: no message box is open"
