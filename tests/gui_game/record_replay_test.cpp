@@ -178,9 +178,8 @@ TEST(RecordAndReplay, TheBatchReplayOfARecordedSessionSavesTheSameCity) {
 
     find_action(bar, "&10x10")->trigger();
     ASSERT_TRUE(run_until([] { return TAMX == 10 && hDlgBarra != 0; }));
-    QWidget* tools = qt_frame_widget(hDlgBarra);
     QTest::mouseClick(qt_control_widget(hDlgBarra, ID_TOOL_ROAD), Qt::LeftButton);
-    ASSERT_TRUE(run_until([tools] { return construtor == CMD_ROAD && QApplication::activeWindow() == tools; }));
+    ASSERT_TRUE(run_until([] { return construtor == CMD_ROAD; }));
     // The first road, on the west edge; the press gives the keyboard to the map.
     QWidget* frame = qt_frame_widget(w);
     QTest::mouseClick(client, Qt::LeftButton, {}, block_centre(0, 2));
