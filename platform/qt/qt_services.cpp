@@ -42,6 +42,8 @@ bool about_no_audio(const QString& m) {
 // Qt's platform services say these when they have no way to open a document.
 bool about_no_opener(const QMessageLogContext& context, const QString& m) {
     return m.contains(QLatin1String("QPlatformServices::")) ||
+           m.startsWith(QLatin1String("Unable to detect a launcher")) ||
+           m.startsWith(QLatin1String("Unable to detect a web browser")) ||
            (context.category && qstrcmp(context.category, "qt.qpa.services") == 0);
 }
 

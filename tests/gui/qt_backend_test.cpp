@@ -911,6 +911,7 @@ TEST_F(QtBackend, MissingAudioDeviceAndOpenerAreSaidOnceInOneLineOfTheGamesOwn) 
     qWarning("PulseAudioService: pa_context_connect() failed");
     for (int sound = 0; sound < 3; ++sound) qWarning("No audio device detected");
     qWarning("This plugin does not support QPlatformServices::openDocument() for 'file:///x/readme.1st'.");
+    qWarning("Unable to detect a launcher for 'file:///x/readme.1st'");
     qWarning("a warning of another kind");
     said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(lines_with(said, no_audio), 1) << said;
@@ -918,6 +919,7 @@ TEST_F(QtBackend, MissingAudioDeviceAndOpenerAreSaidOnceInOneLineOfTheGamesOwn) 
     EXPECT_EQ(lines_with(said, "audio device detected"), 0) << said;
     EXPECT_EQ(lines_with(said, "PulseAudio"), 0) << said;
     EXPECT_EQ(lines_with(said, "QPlatformServices"), 0) << said;
+    EXPECT_EQ(lines_with(said, "launcher"), 0) << said;
     EXPECT_EQ(lines_with(said, "a warning of another kind"), 1) << said;
 }
 
