@@ -20,6 +20,12 @@ namespace {
 const char* const kind_property = "tc_access";
 const char* const handle_property = "tc_handle";
 
+}  // namespace
+
+const char* const decoration_property = "tc_decoration";
+
+namespace {
+
 class map_table;
 
 // One cell of a window's table: named by the game, at its place on the screen.
@@ -389,6 +395,36 @@ public:
     }
 };
 
+// A dialog or the tool bar: its controls, without the panels and lines that only frame them.
+class dialog_access : public QAccessibleWidget {
+public:
+    dialog_access(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+    int childCount() const override { return int(controls().size()); }
+    QAccessibleInterface* child(int index) const override {
+        std::vector<QWidget*> c = controls();
+        if (index < 0 || index >= int(c.size())) return nullptr;
+        return QAccessible::queryAccessibleInterface(c[size_t(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        std::vector<QWidget*> c = controls();
+        for (size_t i = 0; i < c.size(); ++i)
+            if (child && child->object() == c[i]) return int(i);
+        return -1;
+    }
+
+private:
+    std::vector<QWidget*> controls() const {
+        std::vector<QWidget*> out;
+        for (QObject* o : widget()->children()) {
+            if (!o->isWidgetType()) continue;
+            auto* w = static_cast<QWidget*>(o);
+            if (w->isWindow() || w->property(decoration_property).toBool()) continue;
+            out.push_back(w);
+        }
+        return out;
+    }
+};
+
 QAccessibleInterface* factory(const QString&, QObject* o) {
     if (!o || !o->isWidgetType()) return nullptr;
     const QVariant kind = o->property(kind_property);
@@ -399,7 +435,8 @@ QAccessibleInterface* factory(const QString&, QObject* o) {
     case access_kind::table: return new map_table(w, handle);
     case access_kind::status: return new status_line(w);
     case access_kind::frame: return new top_frame(w);
-    case access_kind::tool_bar: return new QAccessibleWidget(w, QAccessible::ToolBar);
+    case access_kind::tool_bar: return new dialog_access(w, QAccessible::ToolBar);
+    case access_kind::dialog: return new dialog_access(w, QAccessible::Dialog);
     case access_kind::areas: return new area_window(w, handle);
     case access_kind::picture: return new picture_access(w);
     }

@@ -47,7 +47,7 @@ class dialog_window : public QDialog {
 public:
     dialog_window(pf_window w, QWidget* parent, bool modeless, bool tool_bar)
         : QDialog(parent, (modeless ? Qt::Tool : Qt::Dialog) | small_frame), handle_(w) {
-        if (tool_bar) mark_access(this, access_kind::tool_bar, w);
+        mark_access(this, tool_bar ? access_kind::tool_bar : access_kind::dialog, w);
         setAttribute(Qt::WA_OpaquePaintEvent);
         setSizeGripEnabled(false);
     }
@@ -222,6 +222,7 @@ QWidget* qt_backend::make_control(QDialog* d, pf_window dlg, const pf_control_vi
     case PF_CTL_PANEL: {
         auto* f = new QFrame(d);
         f->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        f->setProperty(decoration_property, true);
         // The game draws inside some panels on the framebuffer: the panel only frames it.
         f->setAutoFillBackground(false);
         f->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -231,6 +232,7 @@ QWidget* qt_backend::make_control(QDialog* d, pf_window dlg, const pf_control_vi
     case PF_CTL_HLINE: {
         auto* f = new QFrame(d);
         f->setFrameStyle((v.t.kind == PF_CTL_VLINE ? QFrame::VLine : QFrame::HLine) | QFrame::Sunken);
+        f->setProperty(decoration_property, true);
         f->setAttribute(Qt::WA_TransparentForMouseEvents);
         return f;
     }

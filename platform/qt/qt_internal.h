@@ -70,8 +70,12 @@ extern qt_backend* g_qt;
 // What a widget is to assistive technology when Qt's own idea does not say it
 // (qt_accessibility.cpp): a window's table of cells, the status line, a tool bar, a window
 // whose tip areas are buttons, a top-level window (which shows the status line among its
-// children), a picture button. Marked when the widget is made.
-enum class access_kind { table = 1, status, tool_bar, areas, frame, picture };
+// children), a picture button, a dialog (whose panels and lines it leaves out). Marked when the
+// widget is made.
+enum class access_kind { table = 1, status, tool_bar, areas, frame, picture, dialog };
+// A widget with this property set only frames others (a panel, a line): assistive technology
+// does not hear of it.
+extern const char* const decoration_property;
 void mark_access(QWidget* w, access_kind k, pf_window handle);
 // Makes Qt ask us for the interfaces of marked widgets (once per process).
 void install_access();   // the installed backend, null when none

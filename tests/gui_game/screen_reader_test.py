@@ -330,6 +330,8 @@ def run(game, tree_file):
     def tool(name):
         return next((b for b in find_all(bar, lambda a: a.getRoleName() in tool_roles) if b.name == name), None)
     names = [b.name for b in find_all(bar, lambda a: a.getRoleName() in tool_roles)]
+    check("what frames the buttons in the tool bar", [],
+          [c.getRoleName() for c in children(bar) if c.getRoleName() not in tool_roles + ("label",)])
     for expected in ("Build a non-paved road (1st.=D$50, other D$10)",
                      "Asphalt (1st.=D$80, over a road=D$30, other D$40)", "Port Unit (D$400)", "Hospital (D$500)",
                      "Demolish and clean (shopping center=D$20,building=D$10,tree=D$3,other=D$5)",
