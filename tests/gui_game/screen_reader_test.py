@@ -260,8 +260,11 @@ def main():
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", HOME=top,
                    XDG_STATE_HOME=os.path.join(top, "state"), XDG_CONFIG_HOME=os.path.join(top, "config"))
         env.pop("QT_ACCESSIBILITY", None)
+        # The game's accessibility reads at its start which events someone listens to.
+        ears = listener()
+        pump(0.2)
         game = subprocess.Popen([program, "--dir", work], cwd=work, env=env, stdin=subprocess.DEVNULL)
-        run(game, tree_file)
+        run(game, ears, tree_file)
         print("passed")
         return 0
     finally:
@@ -277,9 +280,8 @@ def main():
         shutil.rmtree(top, ignore_errors=True)
 
 
-def run(game, tree_file):
+def run(game, ears, tree_file):
     import pyatspi
-    ears = listener()
     desktop = pyatspi.Registry.getDesktop(0)
 
     def the_app():
@@ -349,7 +351,10 @@ def run(game, tree_file):
     def to_map():
         main_window.queryComponent().grabFocus()
         table.queryComponent().grabFocus()
-        wait_for("the map having the keys", lambda: table.getState().contains(pyatspi.STATE_FOCUSED))
+        # The window system gives the window the keys a moment later than Qt's focus moves.
+        wait_for("the map having the keys", lambda: table.getState().contains(pyatspi.STATE_FOCUSED) and
+                 main_window.getState().contains(pyatspi.STATE_ACTIVE) and
+                 not bar.getState().contains(pyatspi.STATE_ACTIVE))
     to_map()
 
     walk = [("down", 0, 0, "Clear terrain."),
@@ -368,7 +373,14 @@ def run(game, tree_file):
     for step, (k, x, y, expected) in enumerate(walk):
         ears.clear()
         key(XK[k])
-        cell = wait_for("a focused cell after key %d (%s)" % (step + 1, k), ears.focused_cell, 5)
+        end = time.time() + 5
+        while not ears.focused_cell() and time.time() < end:
+            pump(0.02)
+        cell = ears.focused_cell()
+        if not cell:
+            fail("no cell took the focus after key %d (%s); the map %s the keys; heard %r" % (
+                step + 1, k, "has" if table.getState().contains(pyatspi.STATE_FOCUSED) else "has not",
+                [e[:4] for e in ears.events]))
         index = cell.getIndexInParent()
         check("the focused cell's place after key %d (%s)" % (step + 1, k), (y, x),
               (t.getRowAtIndex(index), t.getColumnAtIndex(index)))
@@ -387,9 +399,10 @@ def run(game, tree_file):
     check("the block built on", "Asphalt road, powered, linked to the entrance.", cell.name)
     check("the news of the build", "Asphalt road, powered, linked to the entrance. Cash: D$ 2285.40.",
           cell.description)
-    heard = [(kind.split(":")[-1], name) for kind, _, role, name, _ in ears.events if role == "table cell"]
-    if ("accessible-name", "Asphalt road, powered, linked to the entrance.") not in heard:
-        fail("the block's new name was not told: %r" % heard)
+    def told():
+        return [(kind.split(":")[-1], name) for kind, _, role, name, _ in ears.events if role == "table cell"]
+    wait_for("the block's new name told", lambda: ("accessible-name", "Asphalt road, powered, linked to the entrance.")
+             in told(), 5)
     wait_for("the status line after the build", lambda: "D$ 2285.40" in status.name)
     check("the status line after the build",
           "Year 7 - Popularity 68.5% - D$ 2285.40 - Pop.1177 - Paving Stones Credit D$ 12.00", status.name)
