@@ -16,30 +16,35 @@ namespace {
 // The dialog's own timer that turns the pictures, and its period in milliseconds.
 enum { TIMER_QUADROS = 1, PERIODO_QUADROS = 100 };
 
-pf_picture g_quadro;   // the frame drawn last, released when the next one is drawn
+enum { QUADROS = PIC_FRAME_LAST - PIC_FRAME_FIRST + 1 };
+// The frames, each decoded the first time it is shown and kept until the box closes.
+pf_picture g_quadros[QUADROS];
 bool g_leiame = false;   // the notice closed on its read-me button
 
 
 void proximo_quadro(pf_window dlg, int x, int y) {
     fim = int16_t(fim + 1);
     if (fim == PIC_FRAME_LAST + 1) fim = PIC_FRAME_FIRST;
-    pf_picture p = pf_load_picture(fim);
+    pf_picture& p = g_quadros[fim - PIC_FRAME_FIRST];
+    if (!p) p = pf_load_picture(fim);
     pf_dc dc = pf_get_dc(dlg);
     pf_dc mem = pf_create_memory_dc(dc);
     pf_select_picture(mem, p);
     pf_copy(dc, x, y, 250, 200, mem, 0, 0, PF_OP_COPY);
     pf_delete_dc(mem);
     pf_release_dc(dlg, dc);
-    pf_delete_picture(g_quadro);
-    g_quadro = p;
 }
 
-// Closing stops the animation; OK and Cancel also cut any sound that plays.
+// Closing stops the animation and lets go of the frames; OK and Cancel also cut any sound
+// that plays.
 void fecha(pf_window dlg, bool para_som) {
     pf_kill_timer(dlg, TIMER_QUADROS);
     if (para_som) pf_stop_sound();
-    pf_delete_picture(g_quadro);
-    g_quadro = 0;
+    for (int i = 0; i < QUADROS; ++i) {
+        pf_delete_picture(g_quadros[i]);
+        g_quadros[i] = 0;
+        pf_forget_picture(PIC_FRAME_FIRST + i);
+    }
     pf_end_dialog(dlg, ID_OK);
 }
 

@@ -1,6 +1,8 @@
 // The software raster shared by both backends: pictures, contexts, copies, pens and lines.
 #include <png.h>
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -8,7 +10,70 @@
 #include "platform/backend.h"
 #include "platform/internal.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
+
+// Nodes of the handle tables recycled instead of freed: contexts and pictures come and go for
+// every block drawn, and a redraw must not call the allocator once the program has warmed up.
+// A freed node holds the next free one; the list is plain data, so it outlives every table.
+template <typename T>
+struct recycled {
+    using value_type = T;
+    recycled() = default;
+    template <typename U>
+    recycled(const recycled<U>&) {}
+    static void*& first_free() {
+        static void* head = nullptr;
+        return head;
+    }
+    T* allocate(size_t n) {
+        static_assert(sizeof(T) >= sizeof(void*), "a node must hold a pointer");
+        void*& head = first_free();
+        if (n == 1 && head) {
+            void* p = head;
+            head = *static_cast<void**>(p);
+            return static_cast<T*>(p);
+        }
+        return static_cast<T*>(::operator new(n * sizeof(T)));
+    }
+    void deallocate(T* p, size_t n) {
+        if (n != 1) {
+            ::operator delete(p);
+            return;
+        }
+        void*& head = first_free();
+        *reinterpret_cast<void**>(p) = head;
+        head = p;
+    }
+    template <typename U>
+    bool operator==(const recycled<U>&) const {
+        return true;
+    }
+    template <typename U>
+    bool operator!=(const recycled<U>&) const {
+        return false;
+    }
+};
+template <typename K, typename V>
+using table = std::map<K, V, std::less<K>, recycled<std::pair<const K, V>>>;
+
+// n words of colour c from out: four at a time where the machine has the instructions, so that
+// the fill runs at the memory's speed whatever the optimisation level.
+void fill_words(uint32_t* out, size_t n, uint32_t c) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(int(c));
+    for (; i + 8 <= n; i += 8) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), v);
+    }
+    for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), v);
+#endif
+    for (; i < n; ++i) out[i] = c;
+}
 
 struct dc_data {
     pf_window window = 0;              // window contexts
@@ -30,11 +95,11 @@ struct pen_data {
 std::string g_picture_dir = ".";
 // Decoded pictures, each read from its file once and shared by every handle to it.
 std::map<int, std::shared_ptr<const pf_image>> g_decoded;
-std::map<pf_picture, std::shared_ptr<const pf_image>> g_pictures;
+table<pf_picture, std::shared_ptr<const pf_image>> g_pictures;
 pf_picture g_next_picture = 1;
-std::map<pf_dc, dc_data> g_dcs;
+table<pf_dc, dc_data> g_dcs;
 pf_dc g_next_dc = 1;
-std::map<pf_pen, pen_data> g_pens;
+table<pf_pen, pen_data> g_pens;
 pf_pen g_next_pen = 1;
 
 void grow(pf_rect& a, const pf_rect& b) {
@@ -67,10 +132,8 @@ void settle_erase(pf_win& w) {
     if (w.erase_due.empty()) return;
     pf_rect r = intersect(w.erase_due, pf_rect{0, 0, w.fb.w, w.fb.h});
     w.erase_due = pf_rect{};
-    for (int py = r.top; py < r.bottom; ++py) {
-        uint32_t* row = &w.fb.px[size_t(py) * size_t(w.fb.w)];
-        std::fill(row + r.left, row + r.right, w.background);
-    }
+    for (int py = r.top; py < r.bottom; ++py)
+        fill_words(&w.fb.px[size_t(py) * size_t(w.fb.w) + size_t(r.left)], size_t(r.width()), w.background);
 }
 
 // The pixels a context draws on, with its clip.
@@ -215,6 +278,8 @@ const pf_image& scaled_picture(const std::shared_ptr<const pf_image>& src, int w
 
 std::vector<int> g_cols, g_rows;   // scratch maps of the copy in progress
 
+void forget_framed();   // the grid's cells, kept for their pictures
+
 }  // namespace
 
 void pf_draw_reset() {
@@ -224,6 +289,7 @@ void pf_draw_reset() {
     g_next_picture = g_next_dc = g_next_pen = 1;
     g_scaled.clear();
     g_scaled_sizes.clear();
+    forget_framed();
 }
 
 void pf_set_picture_dir(const std::string& dir) {
@@ -231,6 +297,7 @@ void pf_set_picture_dir(const std::string& dir) {
         g_decoded.clear();
         g_scaled.clear();
         g_scaled_sizes.clear();
+        forget_framed();
     }
     g_picture_dir = dir;
 }
@@ -289,16 +356,37 @@ bool pf_write_png(const std::string& path, const pf_image& img) {
     return true;
 }
 
-pf_picture pf_load_picture(int id) {
+namespace {
+
+// Picture number id as decoded from its file, once; null when it cannot be read.
+const std::shared_ptr<const pf_image>* decoded(int id) {
     auto it = g_decoded.find(id);
     if (it == g_decoded.end()) {
         auto img = std::make_shared<pf_image>();
-        if (!pf_read_png(g_picture_dir + "/" + std::to_string(id) + ".png", img.get())) return 0;
+        if (!pf_read_png(g_picture_dir + "/" + std::to_string(id) + ".png", img.get())) return nullptr;
         it = g_decoded.emplace(id, img).first;
     }
+    return &it->second;
+}
+
+}  // namespace
+
+pf_picture pf_load_picture(int id) {
+    const std::shared_ptr<const pf_image>* img = decoded(id);
+    if (!img) return 0;
     pf_picture h = g_next_picture++;
-    g_pictures[h] = it->second;
+    g_pictures[h] = *img;
     return h;
+}
+
+void pf_forget_picture(int id) {
+    auto it = g_decoded.find(id);
+    if (it == g_decoded.end()) return;
+    // Its stretched copies go with it; handles still loaded keep their own pixels.
+    for (auto s = g_scaled.begin(); s != g_scaled.end();)
+        s = s->second.source == it->second ? g_scaled.erase(s) : std::next(s);
+    g_decoded.erase(it);
+    forget_framed();
 }
 
 void pf_delete_picture(pf_picture p) {
@@ -463,7 +551,7 @@ void pf_fill_rect(pf_dc dc, const pf_rect& r, pf_color c) {
     pf_rect area = intersect(intersect(r, di->second.clip), pf_rect{0, 0, out->w, out->h});
     if (area.empty()) return;
     for (int py = area.top; py < area.bottom; ++py)
-        std::fill(out->px.begin() + py * out->w + area.left, out->px.begin() + py * out->w + area.right, c);
+        fill_words(&out->px[size_t(py) * size_t(out->w) + size_t(area.left)], size_t(area.width()), c);
     grow(di->second.dirty, area);
 }
 
@@ -550,6 +638,155 @@ void pf_line_to(pf_dc dc, int x1, int y1) {
         }
     }
     grow(d.dirty, intersect(touched, clip));
+}
+
+namespace {
+
+// The stretched pixels of every picture number a grid shows, by number (a small range), and
+// each cell's first pixel of its picture: kept between grids, so a redraw allocates nothing.
+std::vector<const uint32_t*> g_grid_pictures;
+std::vector<uint8_t> g_grid_known;
+std::vector<const uint32_t*> g_grid_row;
+
+// Each picture of a grid as whole rows of its cell, the line and the paper at their left
+// included, so that a row of pixels is one copy per cell; kept by picture number while the
+// cell, its inset and its colours stay. Number 0 holds the cell without a picture.
+struct framed_as {
+    int cell_w = 0, picture_h = 0, inset = 0;
+    uint32_t line = 0, paper = 0;
+    bool operator==(const framed_as& o) const {
+        return cell_w == o.cell_w && picture_h == o.picture_h && inset == o.inset && line == o.line && paper == o.paper;
+    }
+};
+framed_as g_framed_as;
+std::map<int, std::vector<uint32_t>> g_framed;
+std::vector<const uint32_t*> g_framed_row;
+
+void forget_framed() {
+    g_framed.clear();
+    g_framed_as = framed_as{};
+}
+
+const uint32_t* framed(int id, const uint32_t* picture, const framed_as& f) {
+    auto it = g_framed.find(id);
+    if (it != g_framed.end()) return it->second.data();
+    const int pw = f.cell_w - f.inset;
+    std::vector<uint32_t> rows(size_t(f.cell_w) * size_t(f.picture_h), f.paper);
+    for (int y = 0; y < f.picture_h; ++y) {
+        uint32_t* o = &rows[size_t(y) * size_t(f.cell_w)];
+        o[0] = f.line;
+        if (picture) std::memcpy(o + f.inset, picture + size_t(y) * size_t(pw), size_t(pw) * sizeof(uint32_t));
+    }
+    return g_framed.emplace(id, std::move(rows)).first->second.data();
+}
+
+// Words [x0, x1) of row, cut to [l, r), in colour c.
+inline void span(uint32_t* row, int x0, int x1, int l, int r, uint32_t c) {
+    x0 = std::max(x0, l);
+    x1 = std::min(x1, r);
+    if (x0 < x1) fill_words(row + x0, size_t(x1 - x0), c);
+}
+
+}  // namespace
+
+void pf_draw_grid(pf_dc dc, const pf_grid& g, const pf_rect& where) {
+    auto di = g_dcs.find(dc);
+    if (di == g_dcs.end() || g.cell_w <= g.inset || g.cell_h <= g.inset || g.inset < 1 || g.columns <= 0 ||
+        g.rows <= 0 || !g.cells)
+        return;
+    pf_image* out = target_of(di->second);
+    if (!out) return;
+    const pf_rect a = intersect(intersect(where, di->second.clip), pf_rect{0, 0, out->w, out->h});
+    if (a.empty()) return;
+    grow(di->second.dirty, a);
+    const int cw = g.cell_w, ch = g.cell_h, pw = cw - g.inset, ph = ch - g.inset, n = g.columns;
+    const size_t cells = size_t(g.columns) * size_t(g.rows);
+    // The pictures, each stretched once (kept while the cell size stays).
+    int lo = INT32_MAX, hi = INT32_MIN;
+    for (size_t i = 0; i < cells; ++i)
+        if (g.cells[i] > 0) {
+            lo = std::min(lo, g.cells[i]);
+            hi = std::max(hi, g.cells[i]);
+        }
+    const size_t range = hi >= lo ? size_t(int64_t(hi) - lo + 1) : 0;
+    g_grid_pictures.assign(range, nullptr);
+    g_grid_known.assign(range, 0);
+    g_grid_row.resize(size_t(n));
+    g_framed_row.resize(size_t(n));
+    const framed_as f{cw, ph, g.inset, g.line, g.paper};
+    if (!(f == g_framed_as)) {
+        g_framed.clear();
+        g_framed_as = f;
+    }
+    auto picture_of = [&](int id) -> const uint32_t* {
+        if (id <= 0) return nullptr;
+        size_t k = size_t(int64_t(id) - lo);
+        if (!g_grid_known[k]) {
+            g_grid_known[k] = 1;
+            if (const std::shared_ptr<const pf_image>* src = decoded(id)) {
+                const pf_image& s = **src;
+                if (s.w > 0 && s.h > 0)
+                    g_grid_pictures[k] = (s.w == pw && s.h == ph) ? s.px.data() : scaled_picture(*src, pw, ph).px.data();
+            }
+        }
+        return g_grid_pictures[k];
+    };
+    const int l = a.left, r = a.right;
+    const int right_of_cells = n * cw;
+    // Every column of every cell lies inside [l, r): rows are written without a cut.
+    const bool whole_width = l <= 0 && r >= right_of_cells;
+    int row_of_pictures = -1;
+    for (int y = a.top; y < a.bottom; ++y) {
+        uint32_t* row = &out->px[size_t(y) * size_t(out->w)];
+        const int v = y / ch, ry = y % ch;
+        const bool lines_here = y < g.line_bottom;   // the lines between columns
+        if (v < g.rows && v > 0 && ry == 0) {
+            // A line between rows, across the whole area.
+            const int end = std::min(r, g.line_right);
+            span(row, l, end, l, r, g.line);
+            span(row, end, r, l, r, g.paper);
+            if (lines_here)
+                for (int u = std::max(1, (end + cw - 1) / cw); u < n && u * cw < r; ++u) row[u * cw] = g.line;
+            continue;
+        }
+        if (v >= g.rows || ry < g.inset) {
+            // Paper crossed by the lines between columns.
+            span(row, l, r, l, r, g.paper);
+            if (lines_here)
+                for (int u = std::max(1, (l + cw - 1) / cw); u < n && u * cw < r; ++u) row[u * cw] = g.line;
+            continue;
+        }
+        if (row_of_pictures != v) {
+            row_of_pictures = v;
+            for (int u = 0; u < n; ++u) {
+                const int id = g.cells[size_t(v) * size_t(n) + size_t(u)];
+                const uint32_t* p = picture_of(id);
+                g_grid_row[size_t(u)] = p;
+                g_framed_row[size_t(u)] = framed(p ? id : 0, p, f);
+            }
+        }
+        if (whole_width && lines_here) {
+            // One copy per cell of its whole row, line and paper included; the first column has
+            // paper where the others have the line.
+            const uint32_t* const* strips = g_framed_row.data();
+            const size_t offset = size_t(ry - g.inset) * size_t(cw), bytes = size_t(cw) * sizeof(uint32_t);
+            uint32_t* o = row;
+            for (int u = 0; u < n; ++u, o += cw) std::memcpy(o, strips[u] + offset, bytes);
+            row[0] = g.paper;
+            span(row, right_of_cells, r, l, r, g.paper);
+            continue;
+        }
+        const size_t offset = size_t(ry - g.inset) * size_t(pw);
+        span(row, l, r, l, r, g.paper);
+        for (int u = std::max(0, l / cw); u < n && u * cw < r; ++u) {
+            const int x = u * cw;
+            if (u && x >= l && lines_here) row[x] = g.line;
+            const uint32_t* p = g_grid_row[size_t(u)];
+            const int x0 = std::max(x + g.inset, l), x1 = std::min(x + cw, r);
+            if (p && x0 < x1)
+                std::memcpy(row + x0, p + offset + size_t(x0 - x - g.inset), size_t(x1 - x0) * sizeof(uint32_t));
+        }
+    }
 }
 
 const pf_image* pf_framebuffer(pf_window w) {

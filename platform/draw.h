@@ -21,6 +21,9 @@ const std::string& pf_picture_dir();
 pf_picture pf_load_picture(int id);       // 0 when there is no such picture
 void pf_delete_picture(pf_picture p);     // 0 is ignored
 const pf_image* pf_picture_image(pf_picture p);
+// Lets go of the decoded pixels of picture number id (pictures still loaded keep theirs): the
+// next load reads its file again. For pictures shown only for a while, such as animations.
+void pf_forget_picture(int id);
 int pf_pictures_loaded();                 // pictures alive right now (for leak checks)
 
 bool pf_read_png(const std::string& path, pf_image* out);
@@ -69,6 +72,22 @@ int pf_draw_small_text(pf_dc dc, int x, int y, const std::string& text, pf_color
 inline int pf_small_text_width(const std::string& text, int scale) {
     return int(text.size()) * PF_SMALL_FONT_W * scale;
 }
+
+// A grid of cells of one size from the context's corner, painted whole over an area in one
+// pass along each row of pixels: a line in `line` along the left and top edge of every cell but
+// those of the first column and row, carried across the whole area; in each cell, its picture
+// (a picture number) stretched whole into the cell less `inset` pixels at its left and top;
+// everything else in `paper`. A cell with number 0, or a picture that cannot be read, is paper.
+// The lines stop short of x = line_right and y = line_bottom (paper from there on).
+struct pf_grid {
+    int cell_w = 0, cell_h = 0;   // more than inset each
+    int columns = 0, rows = 0;
+    int inset = 2;                // at least 1: the line, then paper
+    int line_right = INT32_MAX, line_bottom = INT32_MAX;
+    const int* cells = nullptr;   // columns * rows picture numbers, row by row
+    pf_color line = PF_BLACK, paper = PF_WHITE;
+};
+void pf_draw_grid(pf_dc dc, const pf_grid& grid, const pf_rect& area);
 
 // Solid pens; the default pen is black, one pixel wide. A line leaves out its end point.
 pf_pen pf_create_pen(int width, pf_color c);

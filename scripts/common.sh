@@ -12,10 +12,11 @@ game_packages=(cmake make g++ pkg-config libpng-dev qt6-base-dev qt6-multimedia-
 # What the tests need besides: GoogleTest and Google Benchmark, clang for the fuzz targets,
 # locales for the tests that build locales, the tools that make and check the Debian package, and
 # for the screen reader's test a virtual X server, a D-Bus session bus and the desktop's
-# accessibility registry with its Python client.
+# accessibility registry with its Python client, and the X client library the window benchmark
+# sends its floor through.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales
                dpkg-dev file appstream desktop-file-utils lintian
-               xvfb dbus dbus-daemon at-spi2-core python3-pyatspi)
+               xvfb dbus dbus-daemon at-spi2-core python3-pyatspi libxcb1-dev)
 
 # install_missing PACKAGE...: as root installs the packages that are not installed yet; as a
 # user prints the apt-get line that would and stops.

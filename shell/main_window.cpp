@@ -88,6 +88,7 @@ void muda_tamanho(uintptr_t, intptr_t lng) { ajusta_blocos_para(int(pf_lo(lng)),
 void pinta(pf_window w) {
     pf_rect r;
     pf_dc dc = pf_begin_paint(w, &r);
+    mapa_tocado(r);   // the paint's erase
     if (blocox != -2) Desenha();
     else desenha_convite(ha_autosave());   // no city yet: what the player can do
     cursor_desenha();

@@ -47,6 +47,7 @@ void desenha_no_bloco(const contextos& c, const janela_anim& j, pf_picture p, in
     pf_select_picture(c.mem, p);
     pf_rect a = area_do_tile(x - j.vm.coluna, y - j.vm.linha);
     pf_stretch_copy(c.dc, a.left, a.top, a.width(), a.height(), c.mem, 0, 0, img->w, img->h, op);
+    mapa_tocado(a);
 }
 
 // Redraws block (x, y) from the grid; the tick's own contexts are closed meanwhile.

@@ -50,6 +50,7 @@ void cursor_desenha() {
     const pf_rect a = area_do_tile(u, v);
     const int l = a.left, t = a.top, r = a.right, b = a.bottom;
     const int w = LARGURA_CURSOR;
+    mapa_tocado(a);
     pf_dc dc = pf_get_dc(hmae);
     pf_fill_rect(dc, pf_rect{l, t, r, std::min(t + w, b)}, COR_CURSOR);
     pf_fill_rect(dc, pf_rect{l, std::max(b - w, t), r, b}, COR_CURSOR);

@@ -81,12 +81,56 @@ void linha(pf_dc dc, int x0, int y0, int x1, int y1) {
     pf_line_to(dc, x1, y1);
 }
 
+// A whole redraw that took over the erase of the whole window draws the grid, the strips and
+// every tile in one pass along each row of pixels; the picture of every tile code is kept
+// stretched to the cell while the cell size stays.
+bool desenha_grade(pf_dc dc, const vista_mapa& vm, const pf_rect& apagar, pf_color fundo) {
+    const pf_rect todo = pf_client_rect(hmae);
+    // A data map tints each tile as it is copied: those go tile by tile.
+    if (mapa_dados != MAPA_NORMAL || area_do_tile(0, 0).empty() || vm.lado <= 0 || vm.lado > GRADE || apagar.left > todo.left ||
+        apagar.top > todo.top || apagar.right < todo.right || apagar.bottom < todo.bottom)
+        return false;
+    static int figuras[GRADE * GRADE];
+    int ultima = -1;   // the last cell with a picture, whose picture obj keeps as a tile draw would
+    for (int v = 0; v < vm.lado; ++v)
+        for (int u = 0; u < vm.lado; ++u) {
+            const int x = u + vm.coluna, y = v + vm.linha, k = v * vm.lado + u;
+            const tile_info* t = na_cidade(x, y) ? tile_of(codigo_da_figura(x, y)) : nullptr;
+            figuras[k] = t ? t->picture : 0;
+            if (figuras[k] > 0) ultima = k;
+        }
+    pf_grid g;
+    g.cell_w = cxBloco;
+    g.cell_h = cyBloco;
+    g.columns = g.rows = vm.lado;
+    g.inset = MARGEM_TILE;
+    g.cells = figuras;
+    g.line = PF_BLACK;
+    g.paper = fundo;
+    g.line_right = pf_screen_width();
+    g.line_bottom = pf_screen_height();
+    pf_draw_grid(dc, g, apagar);
+    for (int k = ultima, falhou = 0; k >= 0; --k) {
+        if (figuras[k] <= 0 || figuras[k] == falhou) continue;
+        if (pf_picture p = pf_load_picture(figuras[k])) {
+            guarda_obj(p);
+            break;
+        }
+        falhou = figuras[k];
+    }
+    return true;
+}
+
 void desenha_tudo(pf_dc dc, pf_dc mem, const vista_mapa& vm) {
     pf_set_pointer(pf_system_pointer(PF_POINTER_HOURGLASS));
     // The tiles cover most of the window: the erase is ours, and skips them.
     pf_rect apagar;
     pf_color fundo = PF_WHITE;
     bool apagamos = pf_take_erase(hmae, &apagar, &fundo);
+    if (apagamos && desenha_grade(dc, vm, apagar, fundo)) {
+        pf_set_pointer(pf_system_pointer(PF_POINTER_ARROW));
+        return;
+    }
     if (apagamos) apaga_fora_dos_tiles(dc, vm, apagar, fundo);
     int largura = pf_screen_width(), altura = pf_screen_height();
     for (int i = 1; i < vm.lado; ++i) linha(dc, 0, i * cyBloco, largura, i * cyBloco);
@@ -122,6 +166,35 @@ void desenha_shopping(pf_dc dc, pf_dc mem, const vista_mapa& vm) {
     blocox = -1;
 }
 
+// The boxes of the arrow and of the red mark in the view; empty when there is none.
+pf_rect caixa_da_entrada(const vista_mapa& vm) {
+    if (estx == -1) return pf_rect{};
+    pf_rect a = area_do_tile(estx - vm.coluna, esty - vm.linha);
+    int w = int(a.width() * 0.31), h = int(a.height() * 0.64);
+    return pf_rect{a.left, a.top, a.left + w, a.top + h};
+}
+
+pf_rect caixa_da_marca(const vista_mapa& vm) {
+    if (marcax == -1) return pf_rect{};
+    int left = (marcax - vm.coluna) * cxBloco, top = (marcay - vm.linha) * cyBloco;
+    // The pen is two pixels wide, one on each side of the diagonals' points.
+    int x0 = std::min(left + 2, left + cxBloco - 2), x1 = std::max(left + 2, left + cxBloco - 2);
+    int y0 = std::min(top + 2, top + cyBloco - 2), y1 = std::max(top + 2, top + cyBloco - 2);
+    return pf_rect{x0 - 1, y0 - 1, x1 + 1, y1 + 1};
+}
+
+bool cruzam(const pf_rect& a, const pf_rect& b) {
+    return !a.empty() && !b.empty() && a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Where the arrow and the mark were drawn last, and whether something has been drawn over
+// them since. Drawing them again when nothing touched them would change no pixel: the arrow
+// is ANDed, the mark painted in one colour.
+struct marcas_desenhadas {
+    pf_rect entrada, marca;
+    bool entrada_tocada = true, marca_tocada = true;
+} g_marcas;
+
 void desenha_entrada(pf_dc dc, pf_dc mem, const vista_mapa& vm) {
     if (estx == -1) return;
     pf_picture p = pf_load_picture(estx == 0 ? PIC_ARROW_EAST : PIC_ARROW_SOUTH);
@@ -143,6 +216,43 @@ void desenha_marca(pf_dc dc, const vista_mapa& vm) {
     pf_select_pen(dc, antiga);
     pf_delete_pen(vermelho);
     vermelho = 0;
+}
+
+bool mesma(const pf_rect& a, const pf_rect& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// The arrow and the mark each in a context of its own: a window shows again what each context
+// changed, and one context for a block, the arrow and the mark together would show the whole
+// box between them again.
+void desenha_marcas(bool entrada, bool marca) {
+    vista_mapa vm = vista_atual();
+    if (entrada && estx != -1) {
+        pf_dc dc = pf_get_dc(hmae);
+        pf_set_stretch_mode(dc, PF_STRETCH_DELETE);
+        pf_dc mem = pf_create_memory_dc(dc);
+        desenha_entrada(dc, mem, vm);
+        pf_delete_dc(mem);
+        pf_release_dc(hmae, dc);
+    }
+    if (marca && marcax != -1) {
+        pf_dc dc = pf_get_dc(hmae);
+        desenha_marca(dc, vm);
+        pf_release_dc(hmae, dc);
+    }
+}
+
+// After a drawing of the map: the arrow and the mark again where it crossed them, or where
+// they moved to.
+void marcas_depois_do_desenho() {
+    vista_mapa vm = vista_atual();
+    const pf_rect e = caixa_da_entrada(vm), m = caixa_da_marca(vm);
+    bool entrada = g_marcas.entrada_tocada || !mesma(e, g_marcas.entrada);
+    bool marca = g_marcas.marca_tocada || !mesma(m, g_marcas.marca);
+    desenha_marcas(entrada, marca);
+    g_marcas.entrada = e;
+    g_marcas.marca = m;
+    g_marcas.entrada_tocada = g_marcas.marca_tocada = false;
 }
 
 }  // namespace
@@ -192,32 +302,38 @@ void Desenha() {
     pf_dc mem = pf_create_memory_dc(dc);
     if (blocox < 0) {
         desenha_tudo(dc, mem, vm);
+        g_marcas.entrada_tocada = g_marcas.marca_tocada = true;
     } else if (demolir_shop != 0) {
+        // The three pieces' cells.
+        const int u = blocox - vm.coluna, v = blocoy - vm.linha;
+        const pf_rect a = area_do_tile(u, v), b = area_do_tile(u + 2, v);
+        mapa_tocado(pf_rect{a.left - MARGEM_TILE, a.top - MARGEM_TILE, b.right, b.bottom});
         desenha_shopping(dc, mem, vm);
     } else {
-        if (na_cidade(blocox, blocoy)) desenha_tile(dc, mem, blocox, blocoy, blocox - vm.coluna, blocoy - vm.linha);
+        if (na_cidade(blocox, blocoy)) {
+            mapa_tocado(retangulo_bloco(blocox, blocoy));
+            desenha_tile(dc, mem, blocox, blocoy, blocox - vm.coluna, blocoy - vm.linha);
+        }
         blocox = -1;
     }
     pf_delete_dc(mem);
     pf_release_dc(hmae, dc);
-    // The arrow and the mark go over whatever was redrawn, each in a context of its own: a
-    // window shows again what each context changed, and one context for a block, the arrow and
-    // the mark together would show the whole box between them again at every tick.
-    if (estx != -1) {
-        dc = pf_get_dc(hmae);
-        pf_set_stretch_mode(dc, PF_STRETCH_DELETE);
-        mem = pf_create_memory_dc(dc);
-        desenha_entrada(dc, mem, vm);
-        pf_delete_dc(mem);
-        pf_release_dc(hmae, dc);
-    }
-    if (marcax != -1) {
-        dc = pf_get_dc(hmae);
-        desenha_marca(dc, vm);
-        pf_release_dc(hmae, dc);
-    }
+    marcas_depois_do_desenho();
+    // The legend of a data map goes over the arrow and the mark where they meet; they go over
+    // it again at the next drawing, as over anything drawn on them.
     desenha_legenda(redesenhado);
+    if (cruzam(retangulo_legenda(), redesenhado)) mapa_tocado(retangulo_legenda());
 }
+
+void mapa_tocado(const pf_rect& r) {
+    vista_mapa vm = vista_atual();
+    // An arrow or a mark that is not there yet is drawn whenever it comes.
+    const pf_rect e = caixa_da_entrada(vm), m = caixa_da_marca(vm);
+    if (e.empty() || cruzam(r, e)) g_marcas.entrada_tocada = true;
+    if (m.empty() || cruzam(r, m)) g_marcas.marca_tocada = true;
+}
+
+void desenha_entrada_e_marca() { desenha_marcas(true, true); }
 
 void redesenha_mapa() {
     blocox = -1;

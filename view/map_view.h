@@ -7,6 +7,12 @@
 pf_picture retbmp(int code);
 // Called by the main window's paint while blocox is not -2: draws what blocox asks for.
 void Desenha();
+// Something other than the map's own drawing (a car, the ship, the keyboard cursor, a paint's
+// erase) changed the pixels of r: if r crosses the entrance arrow or the red mark, they are
+// drawn again over it at the end of the next drawing of the map.
+void mapa_tocado(const pf_rect& r);
+// The entrance arrow and the red mark drawn now over whatever is under them.
+void desenha_entrada_e_marca();
 // Redraw requests: the whole map now; one grid block now.
 void redesenha_mapa();
 void redesenha_bloco(int x, int y);

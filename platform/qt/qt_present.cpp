@@ -29,7 +29,7 @@ int64_t area(const QRect& r) { return int64_t(r.width()) * int64_t(r.height()); 
 bool holds(const QRect& p, const QRect& b) {
     return p.left() <= b.left() && p.top() <= b.top() && b.right() <= p.right() && b.bottom() <= p.bottom();
 }
-bool meets(const QRect& a, const QRect& b) {
+bool overlap(const QRect& a, const QRect& b) {
     return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
 }
 QRect around(const QRect& a, const QRect& b) {
@@ -37,19 +37,24 @@ QRect around(const QRect& a, const QRect& b) {
                  QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
 }
 
-// Pixels a joined box shows beyond its two parts are sent again unchanged: a few of those cost
-// less than one more rectangle to copy and send.
-constexpr int64_t join_slack = 128;
-
-// Adds box to boxes: dropped when one already holds it; joined with one it overlaps or nearly
-// touches (and the joined box with any other it then reaches), so the boxes never overlap.
+// Adds box to boxes as it is, so that only the pixels the game drew are compared and sent: a
+// box already held is dropped, one that holds others takes their place, and two that overlap
+// become one only when that box has no pixel outside them both (boxes that merely touch stay
+// apart).
 void gather(std::vector<QRect>& boxes, QRect box) {
     for (size_t i = 0; i < boxes.size();) {
         const QRect& p = boxes[i];
         if (holds(p, box)) return;
-        const QRect both = around(p, box);
-        if (meets(p, box) || area(both) <= area(p) + area(box) + join_slack) {
-            box = both;
+        bool take = holds(box, p);
+        if (!take && overlap(p, box)) {
+            const QRect both = around(p, box);
+            const QRect common = p & box;
+            if (area(both) <= area(p) + area(box) - area(common)) {
+                box = both;
+                take = true;
+            }
+        }
+        if (take) {
             boxes.erase(boxes.begin() + std::ptrdiff_t(i));
             i = 0;
         } else {
