@@ -297,6 +297,15 @@ int conta_despertares(int segundos) {
 
 }  // namespace
 
+// A line of /proc/self/status in kB ("VmRSS:", "VmHWM:").
+long status_kb(const char* campo) {
+    std::ifstream st("/proc/self/status");
+    std::string linha;
+    while (std::getline(st, linha))
+        if (linha.rfind(campo, 0) == 0) return std::atol(linha.c_str() + std::strlen(campo));
+    return -1;
+}
+
 // The most memory this process held (kB) once the game ran its traffic over a 40 by 40 city
 // and the about box was opened over it twice, each time long enough to show all its frames.
 int memoria_de_pico() {
@@ -304,6 +313,7 @@ int memoria_de_pico() {
         std::fprintf(stderr, "no display\n");
         return 1;
     }
+    std::fprintf(stderr, "game up: rss %ld kB, peak %ld kB\n", status_kb("VmRSS:"), status_kb("VmHWM:"));
     reinicia_trafego();
     static int aberturas = 0;
     // Each opening closes itself with OK once its frames went round; the next opens 1 s later.
@@ -317,16 +327,17 @@ int memoria_de_pico() {
             return;
         }
         ok.start(6000);
+        QTimer::singleShot(5900, [] {
+            std::fprintf(stderr, "about box open: rss %ld kB, peak %ld kB\n", status_kb("VmRSS:"), status_kb("VmHWM:"));
+        });
         mostra_sobre();   // nested loop until OK
         ok.stop();
+        std::fprintf(stderr, "about box closed: rss %ld kB, peak %ld kB\n", status_kb("VmRSS:"), status_kb("VmHWM:"));
         QTimer::singleShot(1000, abre);
     };
     QTimer::singleShot(2000, abre);
     laco_mensagens();
-    std::ifstream st("/proc/self/status");
-    std::string linha;
-    while (std::getline(st, linha))
-        if (linha.rfind("VmHWM:", 0) == 0) std::printf("peak_kb=%ld\n", std::atol(linha.c_str() + 6));
+    std::printf("peak_kb=%ld\n", status_kb("VmHWM:"));
     return 0;
 }
 
