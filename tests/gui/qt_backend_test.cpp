@@ -456,6 +456,41 @@ TEST_F(QtBackend, DrawingReachesTheWindowsOwnPixelsWhenTheTurnEndsWithoutAPaint)
     client->removeEventFilter(&counter);
 }
 
+// Only what a drawing covered is compared and sent: two boxes a few pixels apart are not
+// joined into one that would take the pixels between them along.
+TEST_F(QtBackend, OnlyThePixelsOfTheBoxesDrawnReachTheWindow) {
+    QTest::qWait(50);
+    pf_pump_pending();   // the window's first paint shown
+    ASSERT_EQ(differences_from_the_window(win, client), std::vector<std::string>{});
+    // A pixel of the framebuffer changed behind the backend's back, between the two boxes.
+    auto& fb = const_cast<pf_image&>(*pf_framebuffer(win));
+    fb.px[size_t(50) * size_t(fb.w) + 30] = pf_rgb(0, 200, 0);
+    pf_dc dc = pf_get_dc(win);
+    pf_fill_rect(dc, pf_rect{10, 40, 29, 60}, pf_rgb(255, 0, 0));
+    pf_release_dc(win, dc);
+    dc = pf_get_dc(win);
+    pf_fill_rect(dc, pf_rect{31, 40, 50, 60}, pf_rgb(0, 0, 255));
+    pf_release_dc(win, dc);
+    // Two that touch stay as they are too, and show whole.
+    dc = pf_get_dc(win);
+    pf_fill_rect(dc, pf_rect{60, 40, 70, 60}, pf_rgb(255, 0, 0));
+    pf_release_dc(win, dc);
+    dc = pf_get_dc(win);
+    pf_fill_rect(dc, pf_rect{70, 40, 80, 60}, pf_rgb(0, 0, 255));
+    pf_release_dc(win, dc);
+    pf_pump_pending();
+    EXPECT_EQ(differences_from_the_window(win, client), std::vector<std::string>{"30,50"});
+    // A box over it shows it.
+    dc = pf_get_dc(win);
+    pf_fill_rect(dc, pf_rect{30, 49, 31, 50}, pf_rgb(0, 0, 255));
+    pf_release_dc(win, dc);
+    dc = pf_get_dc(win);
+    pf_fill_rect(dc, pf_rect{29, 50, 32, 51}, pf_rgb(0, 200, 0));
+    pf_release_dc(win, dc);
+    pf_pump_pending();
+    EXPECT_EQ(differences_from_the_window(win, client), std::vector<std::string>{});
+}
+
 TEST_F(QtBackend, DrawingOutsideTheGamesLoopShowsBeforeQtsLoopSleeps) {
     QTest::qWait(50);
     pf_dc dc = pf_get_dc(win);

@@ -119,3 +119,32 @@ TEST_F(AboutBox, MainWindowTimerKeepsTickingWhileTheBoxIsOpen) {
         pf_press_item(d, ID_OK);
     });
 }
+
+// Each frame is read from its file once while the box is open, and let go when it closes: a
+// frame file changed meanwhile shows only at the next opening.
+TEST_F(AboutBox, FramesAreReadOnceWhileOpenAndReadAgainAtTheNextOpening) {
+    auto quadros = [&](bool verdes) {
+        for (int id = PIC_FRAME_FIRST; id <= PIC_FRAME_LAST; ++id) {
+            pf_image img;
+            img.w = 250;
+            img.h = 200;
+            img.px.assign(250 * 200, verdes ? pf_rgb(0, id - 700, 0) : pf_rgb(id - 700, 0, 0));
+            ASSERT_TRUE(pf_write_png(pictures + "/" + std::to_string(id) + ".png", img));
+        }
+    };
+    with_dialog(CMD_ABOUT, [&](pf_window d) {
+        hl_advance(100 * 54);   // every frame shown once
+        quadros(true);
+        for (int i = 0; i < 54; ++i) {
+            hl_advance(100);
+            ASSERT_EQ(pf_framebuffer(d)->at(8, 34), pf_rgb(fim - 700, 0, 0)) << "frame " << fim;
+        }
+        pf_press_item(d, ID_OK);
+    });
+    EXPECT_EQ(pf_pictures_loaded(), 0);
+    with_dialog(CMD_ABOUT, [&](pf_window d) {
+        hl_advance(100);
+        EXPECT_EQ(pf_framebuffer(d)->at(8, 34), pf_rgb(0, 2, 0));
+        pf_press_item(d, ID_OK);
+    });
+}
