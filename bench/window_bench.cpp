@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -99,6 +100,27 @@ void BM_TrafficTickQtWindow(benchmark::State& state) {
     qt_uninstall();
 }
 BENCHMARK(BM_TrafficTickQtWindow)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+// The same tick after the caches were emptied of it, as after the 750 ms the real loop sleeps
+// between two ticks: 64 MB are written between ticks, outside the time measured.
+void BM_TrafficTickQtWindowColdCaches(benchmark::State& state) {
+    if (!jogo_qt()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    std::vector<uint32_t> outra(size_t(16) << 20);
+    for (int i = 0; i < 6; ++i) tick_qt();
+    uint32_t k = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (size_t i = 0; i < outra.size(); i += 16) outra[i] = ++k;
+        benchmark::DoNotOptimize(outra.data());
+        state.ResumeTiming();
+        tick_qt();
+    }
+    qt_uninstall();
+}
+BENCHMARK(BM_TrafficTickQtWindowColdCaches)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 void BM_TrafficTickHeadless(benchmark::State& state) {
     qt_uninstall();
@@ -228,23 +250,28 @@ void BM_TrafficTickRealLoop(benchmark::State& state) {
         return;
     }
     static double cpu_antes = 0, cpu_depois = 0;
-    static int navio_antes = 0, navio_depois = 0;
+    static int navio_antes = 0, navio_depois = 0, fase_antes = 0, fase_depois = 0;
     for (auto _ : state) {
         reinicia_trafego();
         QTimer::singleShot(1000, [] {
             cpu_antes = cpu_do_processo();
             navio_antes = navio_posx;
+            fase_antes = perc_ordem;
         });
         QTimer::singleShot(61000, [] {
             cpu_depois = cpu_do_processo();
             navio_depois = navio_posx;
+            fase_depois = perc_ordem;
             pf_post_quit(0);
         });
         laco_mensagens();
-        const double ticks = 60000.0 / PERIODO_TRAFEGO;
-        state.SetIterationTime((cpu_depois - cpu_antes) / ticks);
-        // The ship moves one block west a tick: its place says the timer kept its pace.
-        state.counters["ship_blocks_moved"] = double(((navio_antes - navio_depois) % 40 + 40) % 40);
+        // The ticks that ran: the ship moves one block west a tick (40 blocks round) and the
+        // cars' phase one step (6 round), which tells any count below 120 apart.
+        const int navio = ((navio_antes - navio_depois) % 40 + 40) % 40, fase = ((fase_depois - fase_antes) % 6 + 6) % 6;
+        int ticks = 0;
+        while (ticks < 120 && (ticks % 40 != navio || ticks % 6 != fase)) ++ticks;
+        state.SetIterationTime((cpu_depois - cpu_antes) / std::max(ticks, 1));
+        state.counters["ticks"] = ticks;
     }
     para_trafego();
     qt_uninstall();
