@@ -1,6 +1,8 @@
 // The About box and the notice: a building and a house turning in a panel, every 100 ms.
 #include "view/dialog_place.h"
 #include "dialogs/about_box.h"
+#include <algorithm>
+#include <vector>
 #include "dialogs/readme_window.h"
 #include "model/city_state.h"
 #include "platform/dialog.h"
@@ -16,21 +18,70 @@ namespace {
 // The dialog's own timer that turns the pictures, and its period in milliseconds.
 enum { TIMER_QUADROS = 1, PERIODO_QUADROS = 100 };
 
-enum { QUADROS = PIC_FRAME_LAST - PIC_FRAME_FIRST + 1 };
-// The frames, each decoded the first time it is shown and kept until the box closes.
-pf_picture g_quadros[QUADROS];
+enum { QUADROS = PIC_FRAME_LAST - PIC_FRAME_FIRST + 1, LARGURA = 250, ALTURA = 200 };
+
+// A frame as it was decoded, kept until the box closes: its colours and, pixel by pixel, which
+// of them (a frame has a few dozen colours: a fourth of the memory of its pixels). A frame of
+// more than 256 colours keeps its pixels as they are.
+struct quadro {
+    bool lido = false;
+    int w = 0, h = 0;
+    std::vector<uint32_t> cores;
+    std::vector<uint8_t> indices;
+};
+quadro g_quadros[QUADROS];
+pf_picture g_tela;       // the frame on screen, made in memory from the one kept
 bool g_leiame = false;   // the notice closed on its read-me button
 
+// Decodes frame id once: its file's pixels are let go as soon as they are kept.
+void le_quadro(quadro& q, int id) {
+    q.lido = true;
+    pf_picture p = pf_load_picture(id);
+    const pf_image* img = pf_picture_image(p);
+    if (img && img->w > 0 && img->h > 0) {
+        q.w = img->w;
+        q.h = img->h;
+        q.indices.resize(img->px.size());
+        for (size_t i = 0; i < img->px.size(); ++i) {
+            const uint32_t c = img->px[i];
+            size_t k = 0;
+            while (k < q.cores.size() && q.cores[k] != c) ++k;
+            if (k == q.cores.size()) {
+                if (k == 256) {
+                    q.indices.clear();
+                    q.cores = img->px;
+                    break;
+                }
+                q.cores.push_back(c);
+            }
+            q.indices[i] = uint8_t(k);
+        }
+    }
+    pf_delete_picture(p);
+    pf_forget_picture(id);
+}
 
 void proximo_quadro(pf_window dlg, int x, int y) {
     fim = int16_t(fim + 1);
     if (fim == PIC_FRAME_LAST + 1) fim = PIC_FRAME_FIRST;
-    pf_picture& p = g_quadros[fim - PIC_FRAME_FIRST];
-    if (!p) p = pf_load_picture(fim);
+    quadro& q = g_quadros[fim - PIC_FRAME_FIRST];
+    if (!q.lido) le_quadro(q, fim);
+    if (q.cores.empty()) return;   // no such picture: the panel stays as it is
+    const pf_image* tela = pf_picture_image(g_tela);
+    if (!tela || tela->w != q.w || tela->h != q.h) {
+        pf_delete_picture(g_tela);
+        g_tela = pf_make_picture(q.w, q.h);
+    }
+    uint32_t* px = pf_picture_pixels(g_tela);
+    if (q.indices.empty()) {
+        std::copy(q.cores.begin(), q.cores.end(), px);
+    } else {
+        for (size_t i = 0; i < q.indices.size(); ++i) px[i] = q.cores[q.indices[i]];
+    }
     pf_dc dc = pf_get_dc(dlg);
     pf_dc mem = pf_create_memory_dc(dc);
-    pf_select_picture(mem, p);
-    pf_copy(dc, x, y, 250, 200, mem, 0, 0, PF_OP_COPY);
+    pf_select_picture(mem, g_tela);
+    pf_copy(dc, x, y, LARGURA, ALTURA, mem, 0, 0, PF_OP_COPY);
     pf_delete_dc(mem);
     pf_release_dc(dlg, dc);
 }
@@ -40,11 +91,9 @@ void proximo_quadro(pf_window dlg, int x, int y) {
 void fecha(pf_window dlg, bool para_som) {
     pf_kill_timer(dlg, TIMER_QUADROS);
     if (para_som) pf_stop_sound();
-    for (int i = 0; i < QUADROS; ++i) {
-        pf_delete_picture(g_quadros[i]);
-        g_quadros[i] = 0;
-        pf_forget_picture(PIC_FRAME_FIRST + i);
-    }
+    for (quadro& q : g_quadros) q = quadro{};
+    pf_delete_picture(g_tela);
+    g_tela = 0;
     pf_end_dialog(dlg, ID_OK);
 }
 

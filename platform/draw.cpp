@@ -96,6 +96,8 @@ std::string g_picture_dir = ".";
 // Decoded pictures, each read from its file once and shared by every handle to it.
 std::map<int, std::shared_ptr<const pf_image>> g_decoded;
 table<pf_picture, std::shared_ptr<const pf_image>> g_pictures;
+// Pictures made in memory (also in g_pictures): their pixels are theirs alone, so they may change.
+table<pf_picture, pf_image*> g_made;
 pf_picture g_next_picture = 1;
 table<pf_dc, dc_data> g_dcs;
 pf_dc g_next_dc = 1;
@@ -283,6 +285,7 @@ void forget_framed();   // the grid's cells, kept for their pictures
 }  // namespace
 
 void pf_draw_reset() {
+    g_made.clear();
     g_pictures.clear();
     g_dcs.clear();
     g_pens.clear();
@@ -389,8 +392,26 @@ void pf_forget_picture(int id) {
     forget_framed();
 }
 
+pf_picture pf_make_picture(int w, int h) {
+    if (w <= 0 || h <= 0) return 0;
+    auto img = std::make_shared<pf_image>();
+    img->w = w;
+    img->h = h;
+    img->px.assign(size_t(w) * size_t(h), 0);
+    pf_picture p = g_next_picture++;
+    g_made[p] = img.get();
+    g_pictures[p] = std::move(img);
+    return p;
+}
+
+uint32_t* pf_picture_pixels(pf_picture p) {
+    auto it = g_made.find(p);
+    return it == g_made.end() ? nullptr : it->second->px.data();
+}
+
 void pf_delete_picture(pf_picture p) {
     if (!p) return;
+    g_made.erase(p);
     g_pictures.erase(p);
     for (auto& [h, d] : g_dcs)
         if (d.selected == p) d.selected = 0;

@@ -21,6 +21,11 @@ const std::string& pf_picture_dir();
 pf_picture pf_load_picture(int id);       // 0 when there is no such picture
 void pf_delete_picture(pf_picture p);     // 0 is ignored
 const pf_image* pf_picture_image(pf_picture p);
+// A picture of w by h black pixels made in memory, whose pixels the caller may change in place
+// (pf_picture_pixels) between drawings; released with pf_delete_picture.
+pf_picture pf_make_picture(int w, int h);
+// The pixels of a picture made with pf_make_picture, row by row; null for any other picture.
+uint32_t* pf_picture_pixels(pf_picture p);
 // Lets go of the decoded pixels of picture number id (pictures still loaded keep theirs): the
 // next load reads its file again. For pictures shown only for a while, such as animations.
 void pf_forget_picture(int id);

@@ -129,6 +129,15 @@ TEST_F(AboutBox, FramesAreReadOnceWhileOpenAndReadAgainAtTheNextOpening) {
             img.w = 250;
             img.h = 200;
             img.px.assign(250 * 200, verdes ? pf_rgb(0, id - 700, 0) : pf_rgb(id - 700, 0, 0));
+            // The right half of the green ones in blue, and two columns of 400 colours in frame 703.
+            if (verdes)
+                for (int y = 0; y < 200; ++y)
+                    for (int x = 125; x < 250; ++x) img.px[size_t(y * 250 + x)] = pf_rgb(0, 0, id - 700);
+            if (verdes && id == 703)
+                for (int y = 0; y < 200; ++y) {
+                    img.px[size_t(y * 250 + 60)] = pf_rgb(y, 255, y % 100);
+                    img.px[size_t(y * 250 + 61)] = pf_rgb(y, 128, 7);
+                }
             ASSERT_TRUE(pf_write_png(pictures + "/" + std::to_string(id) + ".png", img));
         }
     };
@@ -144,7 +153,15 @@ TEST_F(AboutBox, FramesAreReadOnceWhileOpenAndReadAgainAtTheNextOpening) {
     EXPECT_EQ(pf_pictures_loaded(), 0);
     with_dialog(CMD_ABOUT, [&](pf_window d) {
         hl_advance(100);
-        EXPECT_EQ(pf_framebuffer(d)->at(8, 34), pf_rgb(0, 2, 0));
+        const pf_image& fb = *pf_framebuffer(d);
+        EXPECT_EQ(fb.at(8, 34), pf_rgb(0, 2, 0));
+        EXPECT_EQ(fb.at(8 + 124, 34 + 199), pf_rgb(0, 2, 0));
+        EXPECT_EQ(fb.at(8 + 125, 34), pf_rgb(0, 0, 2));
+        hl_advance(100);
+        EXPECT_EQ(fb.at(8 + 60, 34 + 150), pf_rgb(150, 255, 50));
+        EXPECT_EQ(fb.at(8 + 61, 34 + 150), pf_rgb(150, 128, 7));
+        EXPECT_EQ(fb.at(8 + 62, 34 + 150), pf_rgb(0, 3, 0));
+        EXPECT_EQ(fb.at(8 + 249, 34 + 199), pf_rgb(0, 0, 3));
         pf_press_item(d, ID_OK);
     });
 }
