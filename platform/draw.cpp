@@ -710,7 +710,7 @@ inline void span(uint32_t* row, int x0, int x1, int l, int r, uint32_t c) {
 
 }  // namespace
 
-void pf_draw_grid(pf_dc dc, const pf_grid& g, const pf_rect& where) {
+void pf_draw_tile_grid(pf_dc dc, const pf_tile_grid& g, const pf_rect& where) {
     auto di = g_dcs.find(dc);
     if (di == g_dcs.end() || g.cell_w <= g.inset || g.cell_h <= g.inset || g.inset < 1 || g.columns <= 0 ||
         g.rows <= 0 || !g.cells)

@@ -84,7 +84,7 @@ inline int pf_small_text_width(const std::string& text, int scale) {
 // (a picture number) stretched whole into the cell less `inset` pixels at its left and top;
 // everything else in `paper`. A cell with number 0, or a picture that cannot be read, is paper.
 // The lines stop short of x = line_right and y = line_bottom (paper from there on).
-struct pf_grid {
+struct pf_tile_grid {
     int cell_w = 0, cell_h = 0;   // more than inset each
     int columns = 0, rows = 0;
     int inset = 2;                // at least 1: the line, then paper
@@ -92,7 +92,7 @@ struct pf_grid {
     const int* cells = nullptr;   // columns * rows picture numbers, row by row
     pf_color line = PF_BLACK, paper = PF_WHITE;
 };
-void pf_draw_grid(pf_dc dc, const pf_grid& grid, const pf_rect& area);
+void pf_draw_tile_grid(pf_dc dc, const pf_tile_grid& grid, const pf_rect& area);
 
 // Solid pens; the default pen is black, one pixel wide. A line leaves out its end point.
 pf_pen pf_create_pen(int width, pf_color c);

@@ -99,7 +99,7 @@ bool desenha_grade(pf_dc dc, const vista_mapa& vm, const pf_rect& apagar, pf_col
             figuras[k] = t ? t->picture : 0;
             if (figuras[k] > 0) ultima = k;
         }
-    pf_grid g;
+    pf_tile_grid g;
     g.cell_w = cxBloco;
     g.cell_h = cyBloco;
     g.columns = g.rows = vm.lado;
@@ -109,7 +109,7 @@ bool desenha_grade(pf_dc dc, const vista_mapa& vm, const pf_rect& apagar, pf_col
     g.paper = fundo;
     g.line_right = pf_screen_width();
     g.line_bottom = pf_screen_height();
-    pf_draw_grid(dc, g, apagar);
+    pf_draw_tile_grid(dc, g, apagar);
     for (int k = ultima, falhou = 0; k >= 0; --k) {
         if (figuras[k] <= 0 || figuras[k] == falhou) continue;
         if (pf_picture p = pf_load_picture(figuras[k])) {
