@@ -4,6 +4,7 @@
 #include <cinttypes>
 #include "model/city_state.h"
 #include "model/random.h"
+#include "persistence/autosave.h"
 #include "platform/dialog.h"
 #include "platform/headless/headless.h"
 #include "platform/input_watch.h"
@@ -126,6 +127,8 @@ void ouve(const pf_input& in) {
     if (l.empty()) return;
     tempo(in.ms);
     if (!modal) prepara_janela();
+    if (in.kind == PF_INPUT_MENU && in.id == CMD_CONTINUE)
+        linha("# It continues the last city played: the replay needs that autosave in its state folder.");
     linha(l);
 }
 
@@ -168,6 +171,8 @@ bool grava_sessao(FILE* out) {
     fixa_semente(true, semente);
     linha("# A session of TerraCidadela, recorded as it was played.");
     linha("# Play it back with: terracidadela --batch THIS-FILE --dir A-COPY-OF-THE-GAME-FOLDER");
+    if (continuacao_pedida())
+        linha("# It continues the last city played: play it back with --continue and that autosave.");
     linha("seed " + std::to_string(semente));
     pf_watch_input(ouve);
     return !g.falhou;

@@ -246,6 +246,8 @@ void hl_set_viewer(bool available) {
     if (g_hl) g_hl->viewer = available;
 }
 
+void hl_tell_input(const pf_input& in) { pf_core_player_input(in); }
+
 void hl_end_session() {
     if (!g_hl || g_hl->session_over) return;
     pf_core_session_ending();

@@ -86,6 +86,11 @@ const std::vector<std::string>& hl_opened_documents();
 // document fails and prints nothing, as on a machine with no desktop viewer.
 void hl_set_viewer(bool available);
 
+// The player's input told as a desktop backend tells it before posting it
+// (platform/input_watch.h): for tests of what hears it. The input itself is not posted.
+struct pf_input;
+void hl_tell_input(const pf_input& in);
+
 // The desktop session ends: the game's session-end function runs, then no input can come
 // any more, so the loops end as when the desktop closes the program.
 void hl_end_session();

@@ -256,6 +256,8 @@ QWidget* qt_backend::make_control(QDialog* d, pf_window dlg, const pf_control_vi
             pf_post_message(dlg, PF_COMMAND, uintptr_t(id), PF_NOTIFY_EDITCHANGE);
         });
         QObject::connect(c, QOverload<int>::of(&QComboBox::activated), c, [c, dlg, id](int index) {
+            // The box takes the item's text and its selection.
+            tell(PF_INPUT_TYPED, dlg, id, 0, 0, 0, c->itemText(index).toStdString());
             tell(PF_INPUT_SELECTED, dlg, id, index, 0, 0, c->itemText(index).toStdString());
             pf_core_item_typed(dlg, id, c->itemText(index).toStdString());
             pf_core_item_selected(dlg, id, index);
