@@ -1,12 +1,19 @@
-// Autosave and continue: the running city kept in the state folder, three generations deep.
+// Autosave and continue: the running city kept in the state folder, three generations deep,
+// in one ordered scheme under a lock.
 #include "persistence/autosave.h"
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include "model/city_state.h"
 #include "persistence/city_file.h"
+#include "persistence/rewrite.h"
 #include "platform/menu.h"
 #include "platform/window.h"
 #include "resources/ids.h"
@@ -16,35 +23,178 @@ namespace {
 
 bool g_ligado = false;
 bool g_continuar = false;
+bool g_falha_dita = false;   // a year's end told a failure already in this run
+std::string g_motivo;
 
 const char kNadaParaContinuar[] = "There is no saved game to continue.";
+const char kNaoGuardada[] = "Your city could not be kept for Continue: ";
+const char kSairMesmoAssim[] = " Exit anyway?";
 constexpr int kGeracoes = 3;
+const char kNomeNovo[] = "autosave.cid";   // the newest generation's name, and its temporaries'
+
+std::string com_erro(const std::string& texto) { return texto + " (" + std::strerror(errno) + ")"; }
 
 // Makes the folder and its parents (private to the player); true when it is there.
-bool cria_pasta(const std::string& pasta) {
+bool cria_pasta(const std::string& pasta, std::string* motivo) {
     for (size_t at = 1; at <= pasta.size(); ++at) {
         if (at != pasta.size() && pasta[at] != '/') continue;
         std::string parte = pasta.substr(0, at);
-        if (::mkdir(parte.c_str(), 0700) != 0 && errno != EEXIST) return false;
+        if (::mkdir(parte.c_str(), 0700) != 0 && errno != EEXIST) {
+            *motivo = com_erro("the folder " + parte + " cannot be made");
+            return false;
+        }
     }
+    struct stat st;
+    bool visto = ::stat(pasta.c_str(), &st) == 0;
+    if (!visto || !S_ISDIR(st.st_mode)) {
+        if (visto) errno = ENOTDIR;
+        *motivo = com_erro("the folder " + pasta + " cannot be made");
+        return false;
+    }
+    return true;
+}
+
+// The folder locked while generations are written and moved, so that two games never move
+// each other's names: flock on the folder itself, which needs no lock file beside the cities
+// (a lock file removed after use could be locked by two games at once).
+class trava {
+public:
+    explicit trava(const std::string& pasta) {
+        fd_ = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0) return;
+        while (::flock(fd_, LOCK_EX) != 0)
+            if (errno != EINTR) {
+                ::close(fd_);
+                fd_ = -1;
+                return;
+            }
+    }
+    ~trava() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    trava(const trava&) = delete;
+    trava& operator=(const trava&) = delete;
+    bool ok() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+// Why `arquivo` is no whole city of the current layout ("" when it is one).
+std::string recusa_de(const std::string& arquivo) {
+    struct stat st;
+    if (::lstat(arquivo.c_str(), &st) != 0) return errno == ENOENT ? "missing" : com_erro("it cannot be read");
+    if (S_ISDIR(st.st_mode)) return "it is a folder";
+    if (!S_ISREG(st.st_mode)) return "it is not a plain file";
+    if (st.st_size == 0) return "it is empty";
+    std::string bytes;
+    if (!le_arquivo_cidade(arquivo, &bytes)) return com_erro("it cannot be read");
+    static cidade_salva lida;
+    switch (le_cidade_de(bytes, false, &lida)) {
+    case leitura_cidade::ok: return "";
+    case leitura_cidade::magica_invalida: return "it is not a TerraCidadela city file";
+    case leitura_cidade::sem_entrada:
+    case leitura_cidade::invalida: break;
+    }
+    return "it is cut short or holds a value no field can hold";
+}
+
+// The whole or partial generations that killed games left under their temporary names, in
+// the order they were written, newest first (the later change first; the higher year of two
+// written at the same moment).
+std::vector<std::string> temporarios(const std::string& pasta) {
+    struct visto {
+        std::string arquivo;
+        timespec quando;
+    };
+    std::vector<visto> v;
+    if (DIR* d = ::opendir(pasta.c_str())) {
+        const std::string prefixo = std::string(".") + kNomeNovo + ".";
+        while (struct dirent* e = ::readdir(d)) {
+            std::string nome = e->d_name;
+            if (!nome_temporario(nome) || nome.compare(0, prefixo.size(), prefixo) != 0 ||
+                nome.size() != prefixo.size() + 6)
+                continue;
+            struct stat st;
+            std::string arquivo = pasta + "/" + nome;
+            if (::lstat(arquivo.c_str(), &st) == 0 && S_ISREG(st.st_mode)) v.push_back({arquivo, st.st_mtim});
+        }
+        ::closedir(d);
+    }
+    auto ano_de = [](const std::string& arquivo) {
+        std::string bytes;
+        static cidade_salva c;
+        return le_arquivo_cidade(arquivo, &bytes) && le_cidade_de(bytes, false, &c) == leitura_cidade::ok ? c.ano : -1;
+    };
+    std::sort(v.begin(), v.end(), [&](const visto& a, const visto& b) {
+        if (a.quando.tv_sec != b.quando.tv_sec) return a.quando.tv_sec > b.quando.tv_sec;
+        if (a.quando.tv_nsec != b.quando.tv_nsec) return a.quando.tv_nsec > b.quando.tv_nsec;
+        return ano_de(a.arquivo) > ano_de(b.arquivo);
+    });
+    std::vector<std::string> out;
+    for (const visto& x : v) out.push_back(x.arquivo);
+    return out;
+}
+
+void sincroniza_pasta(const std::string& pasta) {
+    int fd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// With the folder locked: `novo`, a whole city in the folder, becomes the newest generation.
+// The whole generations move down one, the oldest going; a damaged one is set aside.
+bool entra_geracao(const std::string& pasta, const std::string& novo, std::string* motivo) {
+    std::vector<int> inteiras;
+    for (int g = 0; g < kGeracoes; ++g) {
+        std::string arquivo = arquivo_autosave(g);
+        std::string r = recusa_de(arquivo);
+        if (r.empty()) {
+            inteiras.push_back(g);
+        } else if (r != "missing" && std::rename(arquivo.c_str(), arquivo_autosave_danificado().c_str()) != 0) {
+            *motivo = com_erro("the damaged " + arquivo + " cannot be set aside");
+            return false;
+        }
+    }
+    for (int alvo = kGeracoes - 1; alvo >= 1; --alvo) {
+        size_t i = size_t(alvo - 1);
+        if (i >= inteiras.size() || inteiras[i] == alvo) continue;
+        if (std::rename(arquivo_autosave(inteiras[i]).c_str(), arquivo_autosave(alvo).c_str()) != 0) {
+            *motivo = com_erro("the older generations in " + pasta + " cannot be moved");
+            return false;
+        }
+    }
+    if (std::rename(novo.c_str(), arquivo_autosave(0).c_str()) != 0) {
+        *motivo = com_erro("the new generation in " + pasta + " cannot be named");
+        return false;
+    }
+    sincroniza_pasta(pasta);
+    return true;
+}
+
+// With the folder locked: the whole generations a kill left under their temporary names take
+// their places, oldest first; then the leftovers go, by the rules of the game folder.
+void arruma_travada(const std::string& pasta) {
+    std::vector<std::string> t = temporarios(pasta);
+    for (auto it = t.rbegin(); it != t.rend(); ++it) {
+        std::string motivo;
+        if (recusa_de(*it).empty()) entra_geracao(pasta, *it, &motivo);
+    }
+    limpa_temporarios(pasta);
+}
+
+bool existe_pasta(const std::string& pasta) {
     struct stat st;
     return ::stat(pasta.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool existe(const std::string& arquivo) {
-    struct stat st;
-    return ::lstat(arquivo.c_str(), &st) == 0;
-}
-
-// Moves `de` to `para`; a missing `de` is nothing to move.
-bool desce(const std::string& de, const std::string& para) {
-    if (std::rename(de.c_str(), para.c_str()) == 0) return true;
-    return errno == ENOENT;
-}
-
 }  // namespace
 
-void autosave_liga(bool ligado) { g_ligado = ligado; }
+void autosave_liga(bool ligado) {
+    g_ligado = ligado;
+    g_falha_dita = false;
+}
 bool autosave_ligado() { return g_ligado; }
 
 std::string pasta_autosave() {
@@ -56,32 +206,43 @@ std::string pasta_autosave() {
 std::string arquivo_autosave(int geracao) {
     std::string pasta = pasta_autosave();
     if (pasta.empty()) return std::string();
-    if (geracao == 0) return pasta + "/autosave.cid";
+    if (geracao == 0) return pasta + "/" + kNomeNovo;
     return pasta + "/autosave." + std::to_string(geracao) + ".cid";
 }
 
+std::string arquivo_autosave_danificado() {
+    std::string pasta = pasta_autosave();
+    return pasta.empty() ? std::string() : pasta + "/autosave.damaged.cid";
+}
+
+const std::string& motivo_autosave() { return g_motivo; }
+
 bool grava_autosave() {
+    g_motivo.clear();
     if (!g_ligado || !cidade_em_jogo()) return false;
     std::string pasta = pasta_autosave();
-    if (pasta.empty() || !cria_pasta(pasta)) return false;
+    if (pasta.empty()) {
+        g_motivo = "no state folder can be named (neither XDG_STATE_HOME nor HOME is set)";
+        return false;
+    }
+    if (!cria_pasta(pasta, &g_motivo)) return false;
+    trava t(pasta);
+    if (!t.ok()) {
+        g_motivo = com_erro("the folder " + pasta + " cannot be locked");
+        return false;
+    }
+    arruma_travada(pasta);
     std::string bytes = bytes_cidade(cidade_atual());
-    std::string novo = arquivo_autosave(0);
     std::string lido;
     // The same city twice (an exit right after a year's end) is one generation, not two.
-    if (le_arquivo_cidade(novo, &lido) && lido == bytes) return true;
-
-    // The new generation is written whole beside the others before any of them moves.
-    std::string proximo = pasta + "/autosave.next.cid";
-    ::unlink(proximo.c_str());
-    if (!grava_arquivo_cidade(proximo, bytes)) return false;
-    for (int g = kGeracoes - 1; g > 0; --g) {
-        if (!desce(arquivo_autosave(g - 1), arquivo_autosave(g))) {
-            ::unlink(proximo.c_str());
-            return false;
-        }
+    if (le_arquivo_cidade(arquivo_autosave(0), &lido) && lido == bytes) return true;
+    std::string novo;
+    if (!grava_temporario(arquivo_autosave(0), bytes, 0600, &novo)) {
+        g_motivo = com_erro("the city cannot be written in " + pasta);
+        return false;
     }
-    if (std::rename(proximo.c_str(), novo.c_str()) != 0) {
-        ::unlink(proximo.c_str());
+    if (!entra_geracao(pasta, novo, &g_motivo)) {
+        ::unlink(novo.c_str());
         return false;
     }
     atualiza_item_continuar();
@@ -107,28 +268,57 @@ void atualiza_item_continuar() {
     pf_draw_menu_bar(hmae);
 }
 
+void grava_autosave_do_ano() {
+    if (grava_autosave() || g_motivo.empty() || g_falha_dita) return;
+    g_falha_dita = true;
+    aviso(hmae, kNaoGuardada + g_motivo + ".");
+}
+
+bool grava_autosave_da_saida() {
+    if (grava_autosave() || g_motivo.empty()) return true;
+    return pergunta(hmae, kNaoGuardada + g_motivo + "." + kSairMesmoAssim);
+}
+
+void arruma_autosave() {
+    std::string pasta = pasta_autosave();
+    if (pasta.empty() || !existe_pasta(pasta)) return;
+    trava t(pasta);
+    if (t.ok()) arruma_travada(pasta);
+}
+
+std::vector<candidato_autosave> candidatos_autosave() {
+    std::vector<candidato_autosave> v;
+    std::string pasta = pasta_autosave();
+    if (pasta.empty()) return v;
+    for (const std::string& t : temporarios(pasta)) v.push_back({t, recusa_de(t)});
+    for (int g = 0; g < kGeracoes; ++g) v.push_back({arquivo_autosave(g), recusa_de(arquivo_autosave(g))});
+    return v;
+}
+
 void pede_continuacao(bool pede) { g_continuar = pede; }
 bool continuacao_pedida() { return g_continuar; }
 
 bool continua_partida() {
-    std::string mais_novo;
-    for (int g = 0; g < kGeracoes; ++g) {
-        std::string arquivo = arquivo_autosave(g);
-        if (arquivo.empty() || !existe(arquivo)) continue;
-        if (mais_novo.empty()) mais_novo = arquivo;
-        std::string bytes;
-        static cidade_salva lida;
-        if (!le_arquivo_cidade(arquivo, &bytes) || le_cidade_de(bytes, false, &lida) != leitura_cidade::ok) continue;
-        mais_novo = arquivo;
-        break;
+    std::vector<candidato_autosave> recusados;
+    for (const candidato_autosave& c : candidatos_autosave()) {
+        if (c.recusa == "missing") continue;
+        if (!c.recusa.empty()) {
+            recusados.push_back(c);
+            continue;
+        }
+        // As the file dialog's load: the load tells its own failure; a loaded city arrives as
+        // any other (menus, walk, traffic, the tool bar opened).
+        gravar = 0;
+        load_var(c.arquivo);
+        return gravar == 2;
     }
-    if (mais_novo.empty()) {
+    if (recusados.empty()) {
         aviso(hmae, kNadaParaContinuar);
         return false;
     }
-    // As the file dialog's load: the load tells its own failure; a loaded city arrives as any
-    // other (menus, walk, traffic, the tool bar opened).
+    for (const candidato_autosave& c : recusados)
+        std::fprintf(stderr, "terracidadela: --continue did not take %s: %s\n", c.arquivo.c_str(), c.recusa.c_str());
     gravar = 0;
-    load_var(mais_novo);
-    return gravar == 2;
+    load_var(recusados.front().arquivo);   // says why, as a load of that file would
+    return false;
 }

@@ -33,12 +33,16 @@ std::string pasta_de(const std::string& path) {
     return barra == std::string::npos ? std::string() : path.substr(0, barra + 1);
 }
 
-// The safe rewrite; `recusou` tells that the folder would not take the temporary file.
-bool regrava(const std::string& path, const std::string& bytes, mode_t mode, bool* recusou) {
+// The temporary file of a rewrite, written whole; `recusou` tells that the folder would not
+// take it.
+bool temporario(const std::string& path, const std::string& bytes, mode_t mode, std::string* nome, bool* recusou) {
     *recusou = false;
     std::string dir = pasta_de(path);
     std::string base = path.substr(dir.size());
-    if (base.empty()) return false;
+    if (base.empty()) {
+        errno = EISDIR;
+        return false;
+    }
     if (base.size() > kMaiorBase) base.resize(kMaiorBase);
     std::string nome_temp = dir + "." + base + ".XXXXXX";
     std::vector<char> tmpl(nome_temp.begin(), nome_temp.end());
@@ -52,9 +56,25 @@ bool regrava(const std::string& path, const std::string& bytes, mode_t mode, boo
     ok = ok && ::fchmod(fd, mode) == 0;
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    ok = ok && std::rename(tmpl.data(), path.c_str()) == 0;
-    if (!ok) ::unlink(tmpl.data());
-    return ok;
+    if (!ok) {
+        int e = errno;
+        ::unlink(tmpl.data());
+        errno = e;
+        return false;
+    }
+    *nome = tmpl.data();
+    return true;
+}
+
+// The safe rewrite; `recusou` tells that the folder would not take the temporary file.
+bool regrava(const std::string& path, const std::string& bytes, mode_t mode, bool* recusou) {
+    std::string nome;
+    if (!temporario(path, bytes, mode, &nome, recusou)) return false;
+    if (std::rename(nome.c_str(), path.c_str()) == 0) return true;
+    int e = errno;
+    ::unlink(nome.c_str());
+    errno = e;
+    return false;
 }
 
 // Writing over the file itself, for a folder that takes no new file.
@@ -111,6 +131,11 @@ bool conteudo_do_jogo(int dirfd, const std::string& nome, const struct stat& st)
 bool conhece_sobra(const sobra_conhecida& tipo) {
     tipos_conhecidos().push_back(tipo);
     return true;
+}
+
+bool grava_temporario(const std::string& path, const std::string& bytes, mode_t mode, std::string* nome) {
+    bool recusou;
+    return temporario(path, bytes, mode, nome, &recusou);
 }
 
 bool regrava_arquivo(const std::string& path, const std::string& bytes, mode_t mode) {

@@ -5,6 +5,11 @@
 #include <cstddef>
 #include <string>
 
+// Writes `bytes` whole and synced into a new file beside `path`, named as a rewrite's temporary
+// file is (so that a kill leaves a leftover the clean-up knows), with permissions `mode`, and
+// leaves it there for the caller to rename: `*temporario` is its name. False on failure, with
+// nothing left and errno saying why.
+bool grava_temporario(const std::string& path, const std::string& bytes, mode_t mode, std::string* temporario);
 // Writes `bytes` to `path` with permissions `mode`; false (and the old file untouched) on failure.
 bool regrava_arquivo(const std::string& path, const std::string& bytes, mode_t mode);
 // Rewrites `file` as a plain rewrite would, only safely: a chain of links is followed to its

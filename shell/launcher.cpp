@@ -194,6 +194,8 @@ int terracidadela_main(int argc, char** argv, bool (*install_gui)(int& argc, cha
     }
     // A save or a top-ten rewrite killed half-way leaves its temporary file behind.
     limpa_temporarios(".");
+    // The state folder likewise, and a city a killed autosave left under its temporary name.
+    arruma_autosave();
     pede_continuacao(o.continuar);
     if (!o.batch.empty()) {
         // A script keeps no autosave unless it asks ("autosave on"), and no settings unless

@@ -107,7 +107,7 @@ void pass_the_year() {
     // A year that passed (budget and election done) is kept in the autosave.
     int16_t ano_antes = ano;
     passa_ano();
-    if (ano != ano_antes) grava_autosave();
+    if (ano != ano_antes) grava_autosave_do_ano();
 }
 
 // The settings kept between runs are written again after each choice that changes one.
@@ -130,7 +130,10 @@ const command_row commands[] = {
     {CMD_PASS_YEAR, [](int) { pass_the_year(); }},
     {CMD_ABOUT, [](int) { mostra_sobre(); }},
     {CMD_TOP_TEN, [](int) { mostra_recordes(); }},
-    {CMD_EXIT, [](int) { encerra(); }},
+    // A city that could not be kept for Continue is told first: the player may go back.
+    {CMD_EXIT, [](int) {
+         if (grava_autosave_da_saida()) encerra();
+     }},
     {CMD_NOTHING_419, [](int) {}},
     {CMD_OBJECTIVES, [](int) { mostra_objetivos(); }},
     {CMD_SAVE, [](int) { salva_cidade(); }},
@@ -203,6 +206,9 @@ intptr_t PROCJAN(pf_window w, unsigned msg, uintptr_t word, intptr_t lng) {
     switch (msg) {
     case PF_CREATE:
         return cria(w);
+    case PF_CLOSE:
+        if (!grava_autosave_da_saida()) return 0;
+        return pf_default_proc(w, msg, word, lng);
     case PF_DESTROY:
         encerra();
         return 0;

@@ -208,8 +208,9 @@ TEST_F(Autosave, OnlyACityBeingPlayedIsKept) {
     EXPECT_FALSE(exists(gen(0)));
 }
 
-// A folder that cannot be made, a full disk, a read-only folder: the game goes on, nothing is
-// said, the city in memory is what it was, and the previous generation is still whole.
+// A folder that cannot be made, a full disk, a read-only folder: the game goes on, the city in
+// memory is what it was, the previous generation is still whole, and the failure is told once
+// a run, at a year's end, with its reason.
 struct failing_folder {
     const char* name;
     std::function<void(const std::string& state)> make;   // breaks the state folder
@@ -251,8 +252,14 @@ TEST_F(Autosave, AFolderThatFailsLeavesTheGameAndTheCityAlone) {
             EXPECT_EQ(ano, 1);
             EXPECT_TRUE(pf_is_window(hmae));
             EXPECT_FALSE(grayed(CMD_SAVE));
+            command(CMD_PASS_YEAR);   // told once a run, not at every year
         }
-        EXPECT_FALSE(has_message());
+        std::vector<std::string> messages;
+        for (const std::string& e : hl_events())
+            if (e.rfind("message", 0) == 0) messages.push_back(e);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].rfind("message \"TerraCidadela\" \"Your city could not be kept for Continue: ", 0), 0u)
+            << messages[0];
         ::setenv("XDG_STATE_HOME", state.c_str(), 1);
         ::chmod(pasta_autosave().c_str(), 0700);
         EXPECT_EQ(read_file(gen(0)), before_file);   // the older city is still whole
@@ -261,16 +268,25 @@ TEST_F(Autosave, AFolderThatFailsLeavesTheGameAndTheCityAlone) {
     }
 }
 
-// The failed save at an exit says nothing, changes neither the status line nor the city,
-// and the game still ends normally.
-TEST_F(Autosave, AFailedAutosaveAtExitIsSilent) {
+// A failed save at an exit is told before the window goes, with its reason: the player may go
+// back to the game (nothing changed) or end it anyway, which ends as always.
+TEST_F(Autosave, AFailedAutosaveAtExitIsToldAndThePlayerMayGoBack) {
     play_a_city(55.5f);
     write_file(state, "not a folder");   // the state folder cannot be made
     std::string status = pf_menu_item_text(menu(), CMD_STATUS);
     std::string city = bytes_cidade(cidade_atual());
+    const std::string box = "message \"TerraCidadela\" \"Your city could not be kept for Continue: the folder " +
+                            pasta_autosave() + " cannot be made (Not a directory). Exit anyway?\" yesno";
     hl_clear_events();
+    hl_queue_answer(PF_ID_NO);
     command(CMD_EXIT);
-    EXPECT_EQ(hl_events(), std::vector<std::string>{"sound stop"});
+    EXPECT_EQ(hl_events(), (std::vector<std::string>{"sound ding.wav", box, "answer no"}));
+    EXPECT_FALSE(pf_quit_posted());
+    EXPECT_FALSE(grayed(CMD_SAVE)) << "back in the game";
+    hl_clear_events();
+    hl_queue_answer(PF_ID_YES);
+    command(CMD_EXIT);
+    EXPECT_EQ(hl_events(), (std::vector<std::string>{"sound ding.wav", box, "answer yes", "sound stop"}));
     EXPECT_TRUE(pf_quit_posted());
     EXPECT_EQ(pf_menu_item_text(menu(), CMD_STATUS), status);
     EXPECT_EQ(bytes_cidade(cidade_atual()), city);
