@@ -3,9 +3,13 @@
 // three generations deep; a failing folder leaves the game and the city alone; --continue
 // takes the newest readable generation or says why it cannot.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <cstdlib>
+#include <ctime>
+#include <iostream>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -16,6 +20,7 @@
 #include "persistence/city_file.h"
 #include "resources/ids.h"
 #include "shell/batch.h"
+#include "shell/launcher.h"
 
 namespace {
 
@@ -438,3 +443,126 @@ INSTANTIATE_TEST_SUITE_P(
                       continue_case{"only_damaged_ones", {"", "garbage, not a city"},
                                     "This is not a valid TerraCidadela city file", -1}),
     [](const ::testing::TestParamInfo<continue_case>& i) { return std::string(i.param.name); });
+
+namespace {
+
+// A start of the game as the launcher makes it, in `dir` with a batch script; what it printed.
+std::string start_game(const std::string& dir, const std::string& script, bool continuing) {
+    write_file(dir + "/start.script", script);
+    std::string program = "terracidadela", batch = "--batch", file = dir + "/start.script", d = "--dir",
+                cont = "--continue";
+    std::vector<char*> argv = {program.data(), batch.data(), file.data(), d.data(), const_cast<char*>(dir.c_str())};
+    if (continuing) argv.push_back(cont.data());
+    argv.push_back(nullptr);
+    ::setenv("TERRACIDADELA_DATA", TC_DATA_DIR, 1);
+    std::ostringstream out;
+    std::streambuf* old = std::cout.rdbuf(out.rdbuf());
+    terracidadela_main(int(argv.size()) - 1, argv.data(), nullptr);
+    std::cout.rdbuf(old);
+    pede_continuacao(false);
+    return out.str();
+}
+
+float money_in(const std::string& file) {
+    cidade_salva c;
+    return le_cidade_de(read_file(file), false, &c) == leitura_cidade::ok ? c.dinheiro : -1.0f;
+}
+
+// Last changed `seconds` ago.
+void age_file(const std::string& file, int seconds) {
+    timespec t[2];
+    t[0].tv_sec = t[1].tv_sec = std::time(nullptr) - seconds;
+    t[0].tv_nsec = t[1].tv_nsec = 0;
+    ::utimensat(AT_FDCWD, file.c_str(), t, AT_SYMLINK_NOFOLLOW);
+}
+
+}  // namespace
+
+// A kill between the writes of an autosave leaves the new city whole under its temporary name:
+// the next start takes it as the newest generation (the two before it move down) and
+// --continue loads it; a temporary cut short by the kill is cleaned away as in the game folder.
+TEST(AutosaveAfterAKill, TheNewestWholeCityIsNeverStrandedAndLeftoversGo) {
+    temp_dir dir;
+    dir.add_game_file("terrav40.rec");
+    dir.add_game_file("terrav10.rec");
+    state_home home(dir.path() + "/state");
+    std::filesystem::create_directories(pasta_autosave());
+    write_file(arquivo_autosave(0), city_bytes(2.0f));
+    write_file(arquivo_autosave(1), city_bytes(1.0f));
+    const std::string whole = pasta_autosave() + "/.autosave.cid.Ab12Cd";
+    const std::string cut = pasta_autosave() + "/.autosave.cid.Zz99zz";
+    write_file(whole, city_bytes(3.0f));
+    write_file(cut, city_bytes(4.0f).substr(0, 300));
+    for (const std::string& f : {arquivo_autosave(1), arquivo_autosave(0), whole, cut}) age_file(f, 120);
+    age_file(whole, 100);   // written after the generations
+
+    std::string out = start_game(dir.path(), "press 1\nstatus\n", true);
+    EXPECT_NE(out.find("D$ 3.00 -"), std::string::npos) << out;
+    EXPECT_FLOAT_EQ(money_in(arquivo_autosave(0)), 3.0f);
+    EXPECT_FLOAT_EQ(money_in(arquivo_autosave(1)), 2.0f);
+    EXPECT_FLOAT_EQ(money_in(arquivo_autosave(2)), 1.0f);
+    EXPECT_FALSE(exists(whole));
+    EXPECT_FALSE(exists(cut));
+}
+
+// A damaged newest generation (cut, empty, a folder, a pipe) is never moved down into the
+// generations: the next autosave sets it aside once, under a name that says so, and the good
+// older generations stay.
+TEST_F(Autosave, ADamagedGenerationIsSetAsideAndTheGoodOnesStay) {
+    struct damage {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    } cases[] = {
+        {"cut", [](const std::string& f) { write_file(f, city_bytes(9.0f).substr(0, 500)); }},
+        {"empty", [](const std::string& f) { write_file(f, ""); }},
+        {"a folder", [](const std::string& f) { std::filesystem::create_directory(f); }},
+        {"a pipe", [](const std::string& f) { ::mkfifo(f.c_str(), 0600); }},
+    };
+    for (const damage& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::filesystem::remove_all(pasta_autosave());
+        std::filesystem::create_directories(pasta_autosave());
+        write_file(arquivo_autosave(1), city_bytes(1.0f));
+        write_file(arquivo_autosave(2), city_bytes(0.5f));
+        k.make(arquivo_autosave(0));
+        play_a_city(7.0f);
+        ASSERT_TRUE(grava_autosave());
+        EXPECT_FLOAT_EQ(money_in(arquivo_autosave(0)), 7.0f);
+        EXPECT_FLOAT_EQ(money_in(arquivo_autosave(1)), 1.0f);
+        EXPECT_FLOAT_EQ(money_in(arquivo_autosave(2)), 0.5f);
+        EXPECT_TRUE(exists(pasta_autosave() + "/autosave.damaged.cid"));
+        dinheiro = 8.0f;
+        ASSERT_TRUE(grava_autosave());
+        EXPECT_FLOAT_EQ(money_in(arquivo_autosave(1)), 7.0f);
+        EXPECT_FLOAT_EQ(money_in(arquivo_autosave(2)), 1.0f);
+    }
+}
+
+// Two games autosaving into one state folder at once: every generation stays whole, none goes
+// missing at any moment, and no temporary is left.
+TEST_F(Autosave, TwoGamesAtOnceNeverLoseAGeneration) {
+    constexpr int kSaves = 60;
+    play_a_city();
+    std::vector<pid_t> games;
+    for (int g = 0; g < 2; ++g) {
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            for (int i = 0; i < kSaves; ++i) {
+                dinheiro = float(1000 * (g + 1) + i);   // each save a city of its own
+                if (!grava_autosave()) ::_exit(1);
+                if (money_in(arquivo_autosave(0)) < 1000.0f) ::_exit(2);
+            }
+            ::_exit(0);
+        }
+        games.push_back(pid);
+    }
+    for (pid_t pid : games) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "a game's autosave failed (1) or found the newest generation missing or cut (2): " << status;
+    }
+    for (int g = 0; g < 3; ++g) EXPECT_GE(money_in(arquivo_autosave(g)), 1000.0f) << "generation " << g;
+    for (const auto& e : std::filesystem::directory_iterator(pasta_autosave()))
+        EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
+}
