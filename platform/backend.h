@@ -75,6 +75,12 @@ void pf_core_item_typed(pf_window dlg, int id, const std::string& text);
 void pf_core_item_selected(pf_window dlg, int id, int index);
 // The desktop session is ending: calls the game's session-end function (platform/session.h).
 void pf_core_session_ending();
+// The file a backend's wait must also wake on (readable once a signal of pf_end_with_signals
+// came); -1 when none. The common loop does the rest each time it looks for a message.
+int pf_core_signal_fd();
+// Called by the common loop: when such a signal came, the game is told, then the program ends
+// as the signal would have ended it.
+void pf_core_signal_check();
 // The earliest time a timer is due, -1 when none runs.
 int64_t pf_next_timer_due();
 // Forgets every window, timer, menu and picture (between tests).

@@ -1,4 +1,9 @@
-// Sound, message boxes and the document viewer: thin calls into the backend.
+// Sound, message boxes, the document viewer and the end of the session: thin calls into the
+// backend.
+#include <fcntl.h>
+#include <unistd.h>
+#include <cerrno>
+#include <csignal>
 #include <map>
 #include "platform/backend.h"
 #include "platform/input_watch.h"
@@ -14,6 +19,23 @@ std::map<int, int> g_answers;   // box -> answer, once answered
 void (*g_session_end)() = nullptr;
 bool g_sound_on = true;
 void (*g_input_watch)(const pf_input&) = nullptr;
+
+const int kSinaisDoFim[] = {SIGTERM, SIGHUP, SIGINT};
+volatile sig_atomic_t g_sinal = 0;   // the signal that asked for the end, 0 none yet
+int g_tubo[2] = {-1, -1};            // written by the handler, so that a waiting loop wakes
+
+// Only async-signal-safe calls: the loop does the work. A second signal ends at once.
+void ao_sinal(int sinal) {
+    if (g_sinal != 0) {
+        std::signal(sinal, SIG_DFL);
+        std::raise(sinal);
+        return;
+    }
+    g_sinal = sinal;
+    int e = errno;
+    if (g_tubo[1] >= 0) (void)!::write(g_tubo[1], "s", 1);
+    errno = e;
+}
 }  // namespace
 
 bool pf_play_sound(const char* file) {
@@ -65,4 +87,23 @@ void pf_watch_input(void (*fn)(const pf_input&)) { g_input_watch = fn; }
 
 void pf_core_player_input(const pf_input& in) {
     if (g_input_watch) g_input_watch(in);
+}
+
+void pf_end_with_signals() {
+    if (g_tubo[0] < 0 && ::pipe2(g_tubo, O_CLOEXEC | O_NONBLOCK) != 0) g_tubo[0] = g_tubo[1] = -1;
+    struct sigaction sa {};
+    sa.sa_handler = ao_sinal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int s : kSinaisDoFim) ::sigaction(s, &sa, nullptr);
+}
+
+int pf_core_signal_fd() { return g_tubo[0]; }
+
+void pf_core_signal_check() {
+    int sinal = g_sinal;
+    if (sinal == 0) return;
+    pf_core_session_ending();   // a second signal from here on ends at once (ao_sinal)
+    std::signal(sinal, SIG_DFL);
+    std::raise(sinal);
 }

@@ -333,6 +333,7 @@ bool pf_quit_posted() { return g_quit; }
 
 // A message ready now, without waiting: posted ones first, then paints, then due timers.
 static bool take_ready(pf_msg* m) {
+    pf_core_signal_check();   // a signal that asked for the end is answered from the loop
     if (!g_queue.empty()) {
         *m = g_queue.front();
         g_queue.pop_front();

@@ -11,6 +11,7 @@
 #include "persistence/rewrite.h"
 #include "persistence/settings.h"
 #include "platform/draw.h"
+#include "platform/session.h"
 #include "shell/batch.h"
 #include "shell/main_window.h"
 #include "shell/recorder.h"
@@ -207,6 +208,8 @@ int terracidadela_main(int argc, char** argv, bool (*install_gui)(int& argc, cha
         std::istream& in = o.batch == "-" ? std::cin : script_file;
         return roda_script(in, std::cout, std::cerr);
     }
+    // A signal from outside (a logout, kill, Ctrl+C) ends the game only once the city is kept.
+    pf_end_with_signals();
     if (!install_gui || !install_gui(argc, argv)) {
         std::fprintf(stderr, "terracidadela: cannot open a window (is a desktop running?)\n");
         return 1;

@@ -109,6 +109,15 @@ bool qt_install(int& argc, char** argv) {
                          [](QSessionManager&) { pf_core_session_ending(); });
 #endif
         QObject::connect(g_app, &QCoreApplication::aboutToQuit, g_app, []() { pf_core_session_ending(); });
+        // Qt ends the process with exit() when the display's connection breaks (the server gone):
+        // the game is told first, as when the session ends. After a normal end the backend is gone.
+        static bool told_at_exit = false;
+        if (!told_at_exit) {
+            told_at_exit = true;
+            std::atexit([] {
+                if (g_qt) pf_core_session_ending();
+            });
+        }
     }
     qt_uninstall();
     pf_core_reset();

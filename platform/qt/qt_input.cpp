@@ -92,6 +92,11 @@ bool qt_backend::wait_events(int64_t deadline_ms) {
     // of their own event handlers.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (quit_requested_) return false;
+    if (!signal_ && pf_core_signal_fd() >= 0) {
+        signal_ = std::make_unique<QSocketNotifier>(pf_core_signal_fd(), QSocketNotifier::Read);
+        // Once is enough: the common loop answers the signal as soon as this wait returns.
+        QObject::connect(signal_.get(), &QSocketNotifier::activated, &context_, [this] { signal_->setEnabled(false); });
+    }
     int64_t now = now_ms();
     if (deadline_ms >= 0 && deadline_ms <= now) {
         // A timer is due: only take what is already there, so input is never starved.

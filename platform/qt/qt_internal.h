@@ -19,6 +19,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QSocketNotifier>
 #include <QSoundEffect>
 #include <QString>
 #include <QTimer>
@@ -202,6 +203,7 @@ private:
     QElapsedTimer clock_;
     int64_t skipped_ = 0;   // added to the clock by skip_clock
     QTimer wake_;
+    std::unique_ptr<QSocketNotifier> signal_;   // wakes the wait when a signal asks for the end
     bool quit_requested_ = false;
     bool closing_ = false;
     bool due_ = false;   // some window has boxes to show
