@@ -1,5 +1,7 @@
 // The city's globals with their start-up values.
 #include "model/city_state.h"
+#include <cfloat>
+#include <cmath>
 #include <cstring>
 #include "model/tile_catalogue.h"
 
@@ -117,4 +119,11 @@ void subtrai_populacao(int habitantes) {
     int v = populacao - habitantes;
     if (v < 0) v = populacao < 0 ? populacao : 0;   // a count read from a file may be off
     populacao = int16_t(v);
+}
+
+float em_dinheiro(double valor) {
+    if (std::isnan(valor)) return 0.0f;
+    if (valor > double(FLT_MAX)) return FLT_MAX;
+    if (valor < -double(FLT_MAX)) return -FLT_MAX;
+    return float(valor);
 }

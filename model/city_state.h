@@ -32,6 +32,10 @@ extern int16_t estx, esty;               // city entrance block, -1 -1 when none
 inline int lado_cidade() { return TAMX < GRADE ? TAMX : GRADE; }
 // True when block (x, y) belongs to the city.
 inline bool na_cidade(int x, int y) { return x >= 0 && y >= 0 && x < lado_cidade() && y < lado_cidade(); }
+// An amount of money as the city keeps it: any amount a float holds, and never more. A sum
+// past the largest float (D$ 3.4028235e+38, either way) stays at it; it never becomes
+// infinite, nor not-a-number (that is taken as D$ 0.00).
+float em_dinheiro(double valor);
 
 // ---- Money, all in D$.
 extern float dinheiro;                   // cash; may be negative

@@ -125,8 +125,9 @@ std::string fixo(float v, int casas) {
 // may be left out, as the reader stops at the slot's end); else the shortest text that reads
 // back to the same float; else, for a slot too small for that, the nearest value that fits.
 std::string real_no_slot(float v, int casas, size_t bytes) {
+    v = em_dinheiro(double(v));   // never "inf" nor "nan": the nearest amount a file can hold
     std::string fixa = fixo(v, casas);
-    if (fixa.size() <= bytes || !std::isfinite(v)) return fixa;
+    if (fixa.size() <= bytes) return fixa;
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     if (r.ec == std::errc() && size_t(r.ptr - buf) <= bytes) return std::string(buf, r.ptr);
@@ -237,7 +238,13 @@ struct leitor {
             num += t[i++];
             for (; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i, ++digitos) num += t[i];
         }
-        if (digitos == 0) return 0.0f;
+        if (digitos == 0) {
+            // "inf", "nan" and the like are no amount: a slot holding one is not valid.
+            std::string resto;
+            for (size_t k = i; k < t.size() && k < i + 3; ++k) resto += char(std::tolower(static_cast<unsigned char>(t[k])));
+            if (resto == "inf" || resto == "nan") fora_de_alcance = true;
+            return 0.0f;
+        }
         if (i + 1 < t.size() && (t[i] == 'e' || t[i] == 'E')) {
             size_t j = i + 1;
             std::string e = "e";

@@ -23,8 +23,8 @@ namespace {
 
 // A cost charged to the cash; the line shows it negative.
 float cobra(double custo) {
-    float linha = float(custo);
-    dinheiro = float(double(dinheiro) - double(linha));
+    float linha = em_dinheiro(custo);
+    dinheiro = em_dinheiro(double(dinheiro) - double(linha));
     return 0.0f - linha;
 }
 
@@ -40,7 +40,7 @@ contas_do_ano faz_contas() {
     // Debts pay 10% a year; cash in hand earns nothing.
     if (dinheiro < 0.0f) {
         c.juros = float(double(dinheiro) / 100.0 * 10.0);
-        dinheiro = float(double(dinheiro) + double(c.juros));
+        dinheiro = em_dinheiro(double(dinheiro) + double(c.juros));
     }
 
     const int area_const = conta_blocos(TILE_BUILT);
@@ -68,8 +68,8 @@ contas_do_ano faz_contas() {
         for (int y = 0; y < n; ++y) {
             if (pop[x][y] == 0) continue;
             double imposto = imposto_do_bloco(x, y, area_com);
-            dinheiro = float(double(dinheiro) + imposto);
-            c.impostos = float(double(c.impostos) + imposto);
+            dinheiro = em_dinheiro(double(dinheiro) + imposto);
+            c.impostos = em_dinheiro(double(c.impostos) + imposto);
         }
     c.agora = dinheiro;
     return c;

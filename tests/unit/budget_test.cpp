@@ -2,11 +2,14 @@
 // year's work around it (walk, re-rating, accounts, ageing, growth, popularity, election,
 // redraw and traffic).
 #include <gtest/gtest.h>
+#include <cfloat>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 #include "game_fixture.h"
 #include "model/random.h"
+#include "persistence/city_format.h"
 #include "resources/ids.h"
 #include "view/map_view.h"
 #include "view/status_line.h"
@@ -510,5 +513,36 @@ TEST_F(Budget, TheYearAndTheMandateNeverWrap) {
         EXPECT_EQ(ano, c.ano_after);
         EXPECT_EQ(ano_mandato, c.mandato_after);
         EXPECT_EQ(seen.size(), c.election ? 2u : 1u);
+    }
+}
+
+// Money never becomes infinite: a debt near the largest float pays its interest, and taxes
+// past the largest float come in, and the cash stays at the largest float, as does every line
+// the budget shows; the status line and a save then hold a number, never "inf".
+TEST_F(Budget, MoneyStaysFiniteAtTheEdgesOfItsRange) {
+    struct edge {
+        const char* what;
+        std::function<void()> make;
+        float cash;
+    } cases[] = {
+        {"the largest debt pays interest", [] { dinheiro = -FLT_MAX; }, -FLT_MAX},
+        {"taxes past the largest float", [] {
+             dinheiro = FLT_MAX;
+             pop[0][0] = 255;
+             taxas[0][0] = 3.0e38f;
+         }, FLT_MAX},
+    };
+    for (const edge& k : cases) {
+        SCOPED_TRACE(k.what);
+        empty_city();
+        close_with(ID_OK);
+        k.make();
+        pass_year();
+        EXPECT_EQ(dinheiro, k.cash);
+        for (const auto& t : budget().texts) EXPECT_EQ(t.second.find("inf"), std::string::npos) << t.first << ": " << t.second;
+        EXPECT_EQ(pf_menu_item_text(menu(), CMD_STATUS).find("inf"), std::string::npos);
+        std::string saved = bytes_cidade(cidade_atual());
+        EXPECT_EQ(saved.find("inf"), std::string::npos);
+        EXPECT_EQ(saved.find("nan"), std::string::npos);
     }
 }

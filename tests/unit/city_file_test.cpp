@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -832,4 +833,25 @@ TEST_F(CityFile, SaveCleansLeftoversAndRefusesALinkLoop) {
     load_var(path("pipe.cid"));   // must not wait for a writer
     want = {"sound ding.wav", message("There's no city saved with this name")};
     EXPECT_EQ(messages(), want);
+}
+
+// A money or tax slot holding no number ("inf", "nan" and their spellings) is not valid, as a
+// value no field can hold; a staging copy holding an infinite amount is written as the
+// largest amount a file holds, never as "inf".
+TEST(CityFileBytes, InfiniteOrNotANumberIsNeverWrittenAndNeverRead) {
+    std::string s = slots_of(bytes_cidade(sample(5)));
+    for (const char* text : {"inf", "-inf", "+inf", "INF", "Infinity", "nan", "-nan", "NaN", " inf"}) {
+        for (size_t at : {kMoney, kCredit, kHeader + kTaxes}) {
+            std::string bad = s;
+            bad.replace(at, 8, slot(text, 8));
+            cidade_salva back;
+            EXPECT_EQ(le_cidade_de(bad, true, &back), leitura_cidade::invalida) << text << " at " << at;
+        }
+    }
+    cidade_salva c = sample(5);
+    c.dinheiro = -std::numeric_limits<float>::infinity();
+    c.credito = std::numeric_limits<float>::quiet_NaN();
+    std::string written = slots_of(bytes_cidade(c));
+    EXPECT_EQ(written.substr(kMoney, 16), slot("-3.4028235e+38", 16));
+    EXPECT_EQ(written.substr(kCredit, 16), slot("0.00", 16));
 }
