@@ -19,38 +19,24 @@
 
 namespace {
 
-// The player: one look every few milliseconds, from inside whatever loop the game runs.
-class player : public QObject {
-public:
-    explicit player(QObject* parent) : QObject(parent) {
-        QObject::connect(&tick_, &QTimer::timeout, this, [this] { look(); });
-        tick_.start(5);
-    }
-
-private:
-    void look() {
-        if (pf_window d = pf_modal_window()) {
-            if (auto* ok = qobject_cast<QPushButton*>(qt_control_widget(d, 1))) ok->click();
-            return;
-        }
-        if (!hmae) return;
-        if (!asked_) {
-            asked_ = true;
-            pf_post_message(hmae, PF_COMMAND, CMD_CITY_10, 0);
-            return;
-        }
-        if (!cidade_em_jogo()) return;
-        tick_.stop();
-        if (FILE* f = std::fopen("ready", "w")) std::fclose(f);
-    }
-
-    QTimer tick_;
-    bool asked_ = false;
-};
-
+// The player looks every few milliseconds, from inside whatever loop the game runs: OK for the
+// about box, then a new 10x10 city, then "ready" once it is in play.
 bool install(int& argc, char** argv) {
     if (!qt_install(argc, argv)) return false;
-    new player(qApp);
+    auto* look = new QTimer(qApp);
+    QObject::connect(look, &QTimer::timeout, [look] {
+        static bool asked = false;
+        pf_window about = pf_modal_window();
+        auto* ok = about ? qobject_cast<QPushButton*>(qt_control_widget(about, 1)) : nullptr;
+        if (ok) ok->click();
+        if (about || !hmae) return;
+        if (!asked) pf_post_message(hmae, PF_COMMAND, CMD_CITY_10, 0);
+        asked = true;
+        if (!cidade_em_jogo()) return;
+        look->stop();
+        if (FILE* f = std::fopen("ready", "w")) std::fclose(f);
+    });
+    look->start(5);
     return true;
 }
 
