@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include "tests/temporary_folder.h"
 #include "model/city_state.h"
 #include "platform/dialog.h"
 #include "platform/draw.h"
@@ -77,8 +78,8 @@ intptr_t PROCROTEIRO(pf_window w, unsigned msg, uintptr_t word, intptr_t lng) {
 
 int main(int argc, char** argv) {
     g_saida = fs::absolute(argc > 1 ? argv[1] : ".").string();
-    char tmpl[] = "/tmp/tc-shots-XXXXXX";
-    fs::path dir = mkdtemp(tmpl);
+    const std::string tmpl = make_temporary_folder("tc-shots");
+    fs::path dir = tmpl;
     for (const char* f : {"terrav40.rec", "ding.wav"})
         fs::copy_file(fs::path(TC_DATA_DIR) / "game" / f, dir / f, fs::copy_options::overwrite_existing);
     fs::current_path(dir);

@@ -26,6 +26,7 @@
 #include <functional>
 #include <string>
 #include "dialogs/about_box.h"
+#include "tests/temporary_folder.h"
 #include "platform/qt/qt_backend.h"
 #include "test_city.h"
 
@@ -42,8 +43,8 @@ int g_client_w = 1280, g_client_h = 990;   // the Qt window's, once it was measu
 void entra_no_diretorio() {
     static std::string dir;
     if (!dir.empty()) return;
-    char tmpl[] = "/tmp/tc-window-bench-XXXXXX";
-    dir = mkdtemp(tmpl);
+    const std::string tmpl = make_temporary_folder("tc-window-bench");
+    dir = tmpl;
     for (const char* f : {"terrav40.rec", "ding.wav"})
         fs::copy_file(fs::path(TC_DATA_DIR) / "game" / f, fs::path(dir) / f, fs::copy_options::overwrite_existing);
     fs::current_path(dir);

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <linux/mount.h>
+#include "tests/temporary_folder.h"
 
 namespace {
 
@@ -82,8 +83,8 @@ std::string confina(const std::vector<std::string>& writable) {
             pastas.push_back(r);
             std::free(r);
         }
-    char tmpl[] = "/tmp/tc-fuzz-XXXXXX";
-    if (!::mkdtemp(tmpl)) falha("mkdtemp");
+    const std::string tmpl = make_temporary_folder("tc-fuzz");
+    if (tmpl.empty()) falha("mkdtemp");
     std::string privada = tmpl;
     // Outside the namespace the private folder is an empty folder: a small helper, started
     // before the confinement, removes it once this process has ended (its pipe closes).
@@ -121,6 +122,9 @@ std::string confina(const std::vector<std::string>& writable) {
     if (::mount("tmpfs", privada.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256m,mode=0700") != 0)
         falha("tmpfs");
     if (::chdir(privada.c_str()) != 0) falha("chdir");
+    // What the fuzzer itself makes (the folders of -fork mode, whose runs confine themselves in
+    // turn) goes in here too: everything else is read-only now.
+    if (::setenv("TMPDIR", privada.c_str(), 1) != 0) falha("setenv");
 
     // Proof: the private folder takes a file, its parent does not.
     int fd = ::open("probe", O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);

@@ -9,6 +9,7 @@
 #include <string>
 #include <unistd.h>
 #include <fstream>
+#include "tests/temporary_folder.h"
 #include "model/city_state.h"
 #include "model/road_walk.h"
 #include "persistence/city_file.h"
@@ -24,8 +25,8 @@ std::string g_arquivo;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char tmpl[] = "/tmp/tc-fuzz-city-XXXXXX";
-    if (!mkdtemp(tmpl)) std::abort();
+    const std::string tmpl = make_temporary_folder("tc-fuzz-city");
+    if (tmpl.empty()) std::abort();
     g_arquivo = std::string(tmpl) + "/city.cid";
     static std::string pasta = tmpl;
     std::atexit([] {

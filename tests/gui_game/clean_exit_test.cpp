@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include "tests/temporary_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -112,8 +113,8 @@ TEST(CleanExit, ExitEndsTheProgramWithStatusZeroWhateverTheSoundDid) {
     for (const char* window : {"game", "bare"})
         for (const char* mode : {"silent", "playing", "finished", "broken"})
             for (bool no_audio : {false, true}) cases.push_back(exit_case{window, mode, no_audio});
-    char tmpl[] = "/tmp/tc-exit-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string tmpl = make_temporary_folder("tc-exit");
+    ASSERT_FALSE(tmpl.empty());
     fs::path root = tmpl;
     for (const exit_case& c : cases) {
         std::string what = std::string(c.window) + " " + c.mode + (c.no_audio ? ", no audio server" : "");

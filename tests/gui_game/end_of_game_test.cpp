@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include "tests/temporary_folder.h"
 
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
@@ -23,11 +24,7 @@ using std::chrono::steady_clock;
 
 namespace {
 
-fs::path temporary_root() {
-    const char* t = std::getenv("TMPDIR");
-    std::string tmpl = std::string(t && *t ? t : "/tmp") + "/tc-end-XXXXXX";
-    return mkdtemp(tmpl.data()) ? fs::path(tmpl) : fs::path();
-}
+fs::path temporary_root() { return make_temporary_folder("tc-end"); }
 
 // Starts a program with an argument list (no shell), with these variables set for it, its
 // output to `out`.

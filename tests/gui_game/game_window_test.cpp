@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <vector>
+#include "tests/temporary_folder.h"
 #include "construction/tools.h"
 #include "model/city_state.h"
 #include "model/tile_catalogue.h"
@@ -54,8 +55,8 @@ QAction* find_action(QMenuBar* bar, const QString& text) {
 }  // namespace
 
 TEST(GameWindow, StartsWithItsMenuBarAndEndsThroughExit) {
-    char tmpl[] = "/tmp/tc-gui-XXXXXX";
-    fs::path dir = mkdtemp(tmpl);
+    const std::string tmpl = make_temporary_folder("tc-gui");
+    fs::path dir = tmpl;
     fs::copy_file(fs::path(TC_DATA_DIR) / "game" / "terrav40.rec", dir / "terrav40.rec");
     fs::current_path(dir);
     ASSERT_TRUE(qt_install(g_argc, g_argv));
@@ -158,8 +159,8 @@ struct real_game {
     int boxes = 0;                   // message boxes shown, each answered OK
 
     bool start() {
-        char tmpl[] = "/tmp/tc-gui-XXXXXX";
-        dir = mkdtemp(tmpl);
+        const std::string tmpl = make_temporary_folder("tc-gui");
+        dir = tmpl;
         for (const auto& f : fs::directory_iterator(fs::path(TC_DATA_DIR) / "game"))
             if (f.path().filename() != "abert.cid") fs::copy_file(f.path(), dir / f.path().filename());
         fs::current_path(dir);
@@ -457,8 +458,8 @@ TEST(GameWindowKeys, ToolBarReopensWhereItWasLeftWithTheSelectedToolPressed) {
 // "Continue the last city" in the Game menu: grayed while there is no autosave; with some, it
 // brings back the newest one over the city in play, as --continue does.
 TEST(GameWindow, ContinueItemLoadsTheNewestAutosaveAndIsGrayedWithoutOne) {
-    char tmpl[] = "/tmp/tc-gui-state-XXXXXX";
-    const fs::path state = mkdtemp(tmpl);
+    const std::string tmpl = make_temporary_folder("tc-gui-state");
+    const fs::path state = tmpl;
     const char* old = std::getenv("XDG_STATE_HOME");
     const std::string saved_state = old ? old : "";
     ::setenv("XDG_STATE_HOME", state.c_str(), 1);
@@ -498,8 +499,8 @@ TEST(GameWindow, ContinueItemLoadsTheNewestAutosaveAndIsGrayedWithoutOne) {
 // The empty window (every start after the first) says what the player can do, in dark text
 // on the white map, centred.
 TEST(GameWindow, EmptyWindowShowsWhatThePlayerCanDo) {
-    char tmpl[] = "/tmp/tc-gui-XXXXXX";
-    fs::path dir = mkdtemp(tmpl);
+    const std::string tmpl = make_temporary_folder("tc-gui");
+    fs::path dir = tmpl;
     fs::copy_file(fs::path(TC_DATA_DIR) / "game" / "terrav40.rec", dir / "terrav40.rec");
     fs::current_path(dir);
     ASSERT_TRUE(qt_install(g_argc, g_argv));
@@ -553,8 +554,8 @@ struct QtGame : ::testing::Test {
     QTimer player;
 
     void SetUp() override {
-        char tmpl[] = "/tmp/tc-gui-XXXXXX";
-        dir = mkdtemp(tmpl);
+        const std::string tmpl = make_temporary_folder("tc-gui");
+        dir = tmpl;
         for (const char* f : {"terrav40.rec", "terrav10.rec"})
             fs::copy_file(fs::path(TC_DATA_DIR) / "game" / f, dir / f);
         fs::current_path(dir);

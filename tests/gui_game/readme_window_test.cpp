@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include "tests/temporary_folder.h"
 #include "dialogs/readme_window.h"
 #include "resources/ids.h"
 #include "model/city_state.h"
@@ -67,8 +68,8 @@ seen_window run_readme() {
 
 // Two machines without a viewer: no opener at all, and an opener that finds no viewer.
 TEST(ReadmeWindow, WithoutAViewerTheGameShowsTheFileItself) {
-    char tmpl[] = "/tmp/tc-gui-readme-XXXXXX";
-    fs::path dir = mkdtemp(tmpl);
+    const std::string tmpl = make_temporary_folder("tc-gui-readme");
+    fs::path dir = tmpl;
     fs::create_directory(dir / "bin");
     fs::copy_file(fs::path(TC_DATA_DIR) / "game" / "terrav40.rec", dir / "terrav40.rec");
     std::string text;

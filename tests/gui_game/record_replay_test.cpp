@@ -22,6 +22,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "tests/temporary_folder.h"
 #include "construction/tools.h"
 #include "model/city_state.h"
 #include "model/random.h"
@@ -54,8 +55,8 @@ std::string bytes_of(const fs::path& p) {
 
 // A fresh folder holding the installed game files, except the sample city.
 fs::path game_folder() {
-    char tmpl[] = "/tmp/tc-record-XXXXXX";
-    fs::path dir = mkdtemp(tmpl);
+    const std::string tmpl = make_temporary_folder("tc-record");
+    fs::path dir = tmpl;
     for (const auto& f : fs::directory_iterator(fs::path(TC_DATA_DIR) / "game"))
         if (f.path().filename() != "abert.cid") fs::copy_file(f.path(), dir / f.path().filename());
     return dir;

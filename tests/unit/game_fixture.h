@@ -12,6 +12,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include "tests/temporary_folder.h"
 #include "model/city_state.h"
 #include "platform/dialog.h"
 #include "platform/draw.h"
@@ -72,8 +73,8 @@ inline void write_file(const std::string& file, const std::string& bytes) {
 class temp_dir {
 public:
     temp_dir() {
-        char tmpl[] = "/tmp/tc-test-XXXXXX";
-        path_ = mkdtemp(tmpl);
+        const std::string tmpl = make_temporary_folder("tc-test");
+        path_ = tmpl;
         old_ = std::filesystem::current_path();
         std::filesystem::current_path(path_);
     }

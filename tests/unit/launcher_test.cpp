@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include "game_fixture.h"
 #include "shell/launcher.h"
+#include "tests/temporary_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -50,8 +52,8 @@ TEST(Launcher, UserDirectoryFollowsXdgDataHome) {
 }
 
 TEST(Launcher, GameDirectoryIsFilledOnlyTheFirstTime) {
-    char tmpl[] = "/tmp/tc-launch-XXXXXX";
-    fs::path root = mkdtemp(tmpl);
+    const std::string tmpl = make_temporary_folder("tc-launch");
+    fs::path root = tmpl;
     fs::create_directories(root / "data" / "game");
     std::ofstream(root / "data" / "game" / "abert.cid") << "sample";
     std::ofstream(root / "data" / "game" / "terrav5.rec") << "records";
@@ -69,4 +71,24 @@ TEST(Launcher, GameDirectoryIsFilledOnlyTheFirstTime) {
     EXPECT_FALSE(prepara_diretorio((root / "file").string(), (root / "data").string(), &why));
     EXPECT_FALSE(why.empty());
     fs::remove_all(root);
+}
+
+// Every test and fuzz target makes its temporary folder where TMPDIR says (a machine whose
+// /tmp is read-only sets it), and in /tmp only without it.
+TEST(TemporaryFolder, FollowsTmpdir) {
+    const char* old = std::getenv("TMPDIR");
+    std::string saved = old ? old : "";
+    std::string mine = make_temporary_folder("tc-tmpdir");
+    ASSERT_FALSE(mine.empty());
+    ::setenv("TMPDIR", mine.c_str(), 1);
+    {
+        temp_dir d;
+        EXPECT_EQ(d.path().rfind(mine + "/tc-test-", 0), 0u) << d.path();
+    }
+    ::unsetenv("TMPDIR");
+    std::string plain = make_temporary_folder("tc-tmpdir");
+    EXPECT_EQ(plain.rfind("/tmp/tc-tmpdir-", 0), 0u) << plain;
+    fs::remove_all(plain);
+    if (old) ::setenv("TMPDIR", saved.c_str(), 1);
+    fs::remove_all(mine);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "tests/temporary_folder.h"
 #include "platform/dialog.h"
 #include "platform/draw.h"
 #include "platform/headless/headless.h"
@@ -34,8 +35,8 @@ struct Platform : ::testing::Test {
         win = pf_create_window("test", "t", PF_STYLE_POPUP, 0, 0, 102, 121, 0);   // client 100x100
         pf_show_window(win, PF_SHOW_NORMAL);
         pf_pump_pending();
-        char tmpl[] = "/tmp/tc-pics-XXXXXX";
-        dir = mkdtemp(tmpl);
+        const std::string tmpl = make_temporary_folder("tc-pics");
+        dir = tmpl;
         pf_set_picture_dir(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
