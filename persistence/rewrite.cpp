@@ -16,6 +16,7 @@ namespace {
 
 constexpr size_t kMaiorBase = 64;        // the rewritten file's name is cut to this in the temporary's
 constexpr int kMaisElos = 40;            // links followed before a chain counts as a loop
+constexpr size_t kMaiorDiario = 80000;   // old bytes kept in a journal: no file the game writes is longer
 
 bool escreve_tudo(int fd, const std::string& data) {
     size_t done = 0;
@@ -77,15 +78,93 @@ bool regrava(const std::string& path, const std::string& bytes, mode_t mode, boo
     return false;
 }
 
-// Writing over the file itself, for a folder that takes no new file.
-bool escreve_no_lugar(const std::string& path, const std::string& bytes) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+// Writing over the file itself from its start, then cutting it to its new length, synced.
+bool sobrescreve(const std::string& path, const std::string& bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return false;
     bool ok = escreve_tudo(fd, bytes);
+    ok = ok && ::ftruncate(fd, off_t(bytes.size())) == 0;
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     return ok;
 }
+
+// The journal of an in-place write: the old bytes of the file, kept first in the state folder.
+const char kCabecalhoDiario[] = "TerraCidadela in-place journal\n";
+const char kNomeDiario[] = "inplace.journal";
+std::string g_pasta_diario;
+std::string g_recuperado;
+
+std::string arquivo_diario() { return g_pasta_diario.empty() ? std::string() : g_pasta_diario + "/" + kNomeDiario; }
+
+void sincroniza_pasta(const std::string& pasta) {
+    int fd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::string le_tudo(const std::string& path, bool* ok) {
+    std::string s;
+    *ok = false;
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return s;
+    char buf[8192];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return s;
+        }
+        if (n == 0) break;
+        s.append(buf, size_t(n));
+        if (s.size() > 4 * kMaiorDiario) break;
+    }
+    ::close(fd);
+    *ok = true;
+    return s;
+}
+
+// Writing over the file itself, for a folder that takes no new file. With a journal folder
+// the old bytes are kept there first (whole, synced, under their final name only once
+// complete), so that a kill at any point leaves the old city or the new one; without one
+// (none named, or it takes no journal) the file is written over as it is.
+bool escreve_no_lugar(const std::string& path, const std::string& bytes) {
+    std::string diario = arquivo_diario();
+    bool com_diario = false;
+    if (!diario.empty()) {
+        bool lido;
+        std::string antigo = le_tudo(path, &lido);
+        char* absoluto = ::realpath(path.c_str(), nullptr);
+        if (lido && absoluto) {
+            std::string texto = std::string(kCabecalhoDiario) + absoluto + "\n" + std::to_string(antigo.size()) + "\n" + antigo;
+            std::string temp;
+            if (::mkdir(g_pasta_diario.c_str(), 0700) == 0 || errno == EEXIST) {
+                bool recusou;
+                if (temporario(diario, texto, 0600, &temp, &recusou)) {
+                    com_diario = std::rename(temp.c_str(), diario.c_str()) == 0;
+                    if (!com_diario) ::unlink(temp.c_str());
+                    else sincroniza_pasta(g_pasta_diario);
+                }
+            }
+        }
+        std::free(absoluto);
+    }
+    bool ok = sobrescreve(path, bytes);
+    if (com_diario && ok) {
+        ::unlink(diario.c_str());
+        sincroniza_pasta(g_pasta_diario);
+    } else if (com_diario) {
+        recupera_diario();   // cut short by a failure (a full disk): the old bytes go back now
+    }
+    return ok;
+}
+
+// What the journal's name and start are, for the clean-up of a journal cut short.
+bool nome_do_diario(const std::string& base) { return base == kNomeDiario; }
+[[maybe_unused]] const bool diario_conhecido =
+    conhece_sobra({nome_do_diario, kMaiorDiario + 4096, kCabecalhoDiario});
 
 bool letra_ou_digito(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -230,4 +309,30 @@ int limpa_temporarios_de(const std::string& file) {
     if (!alvo_final(file, &alvo)) return 0;
     std::string dir = pasta_de(alvo);
     return limpa_temporarios(dir.empty() ? "." : dir);
+}
+
+void diario_na_pasta(const std::string& pasta) { g_pasta_diario = pasta; }
+
+const std::string& recupera_diario() {
+    g_recuperado.clear();
+    std::string diario = arquivo_diario();
+    if (diario.empty()) return g_recuperado;
+    bool lido;
+    std::string texto = le_tudo(diario, &lido);
+    if (!lido) return g_recuperado;
+    const size_t cab = std::strlen(kCabecalhoDiario);
+    size_t fim_nome = texto.find('\n', cab);
+    size_t fim_tamanho = fim_nome == std::string::npos ? fim_nome : texto.find('\n', fim_nome + 1);
+    if (texto.compare(0, cab, kCabecalhoDiario) != 0 || fim_tamanho == std::string::npos) return g_recuperado;
+    std::string alvo = texto.substr(cab, fim_nome - cab);
+    std::string antigo = texto.substr(fim_tamanho + 1);
+    if (std::to_string(antigo.size()) != texto.substr(fim_nome + 1, fim_tamanho - fim_nome - 1)) return g_recuperado;
+    if (!sobrescreve(alvo, antigo)) {
+        g_recuperado = "The save of " + alvo + " was cut short, and the city it held before could not be put back.";
+        return g_recuperado;
+    }
+    ::unlink(diario.c_str());
+    sincroniza_pasta(g_pasta_diario);
+    g_recuperado = "The save of " + alvo + " was cut short: the city it held before was put back.";
+    return g_recuperado;
 }

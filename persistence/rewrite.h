@@ -52,3 +52,11 @@ bool conhece_sobra(const sobra_conhecida& tipo);
 int limpa_temporarios(const std::string& dir, int idade_segundos = 60);
 // The same for the folder a rewrite of `file` writes in (that of its final target).
 int limpa_temporarios_de(const std::string& file);
+
+// The folder where a write in place (a folder that takes no new file) keeps the file's old
+// bytes first, as a journal dropped once the new bytes are synced: the state folder, named by
+// the launcher. Without one a write in place goes unjournaled.
+void diario_na_pasta(const std::string& pasta);
+// Start-up: a journal left by a write in place that a kill cut short puts the old bytes back
+// into its file. What to tell the player ("" when there was no journal).
+const std::string& recupera_diario();

@@ -197,6 +197,13 @@ int terracidadela_main(int argc, char** argv, bool (*install_gui)(int& argc, cha
     limpa_temporarios(".");
     // The state folder likewise, and a city a killed autosave left under its temporary name.
     arruma_autosave();
+    // A save written in place keeps its old bytes in the state folder first: a kill during it
+    // left them there, and they go back now.
+    diario_na_pasta(pasta_autosave());
+    if (const std::string& dito = recupera_diario(); !dito.empty()) {
+        std::fprintf(stderr, "terracidadela: %s\n", dito.c_str());
+        mostra_no_inicio(dito);
+    }
     pede_continuacao(o.continuar);
     if (!o.batch.empty()) {
         // A script keeps no autosave unless it asks ("autosave on"), and no settings unless

@@ -41,6 +41,7 @@ namespace {
 
 bool g_encerrado = false;
 bool g_continuar = false;   // the creation left the start-up city to "--continue"
+std::string g_no_inicio;    // told once the about box is closed
 
 // Window creation, in the order the game has always done it.
 intptr_t cria(pf_window w) {
@@ -72,6 +73,10 @@ intptr_t cria(pf_window w) {
     if (pf_dialog_box(DLG_ABOUT, w, PROCDLGSOBRE) == -1) {
         erro_dialogo(w);
         return 0;
+    }
+    if (!g_no_inicio.empty()) {
+        aviso(w, g_no_inicio);
+        g_no_inicio.clear();
     }
     guarda_diretorio_inicial();
     // "--continue" takes the last city played instead of the sample; it is loaded once the
@@ -288,3 +293,5 @@ int programa_principal(uintptr_t instance) {
     if (!cria_janela_principal(instance)) return 0;
     return laco_mensagens();
 }
+
+void mostra_no_inicio(const std::string& texto) { g_no_inicio = texto; }

@@ -1,5 +1,6 @@
 // The main window: PROCJAN, its creation, size, paint and destruction, and the entry point.
 #pragma once
+#include <string>
 #include <cstdint>
 #include "platform/types.h"
 
@@ -22,3 +23,5 @@ void encerra();
 
 // "&Sound": the switch turned on or off, its menu item checked to match.
 void liga_som(bool ligado);
+// A message for the player, shown once the about box at the next start-up is closed.
+void mostra_no_inicio(const std::string& texto);

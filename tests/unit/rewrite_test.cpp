@@ -291,3 +291,54 @@ TEST(Leftovers, AHardLinkedTemporaryFileIsNeverRemoved) {
                                                             "empty.cid", "mine.cid", "terrav40.rec"}));
     EXPECT_EQ(read_file("mine.cid"), city_bytes());
 }
+
+// A save written in place keeps the old bytes in a journal first: killed in the middle of the
+// write (here by the file size limit, whose signal ends the process as a kill would), the file
+// is cut, and the next start puts the old city back from the journal, says so, and drops it.
+// A save that is not cut short leaves no journal.
+TEST(InPlace, AKillDuringAWriteInPlaceLeavesTheOldCityBackAtTheNextStart) {
+    temp_dir d;
+    chmod(d.path().c_str(), 0755);
+    fs::create_directory("state");
+    give("state");
+    fs::create_directory("locked");
+    std::string old_city = city_bytes();
+    cidade_salva bigger;
+    bigger.TAMX = 20;
+    for (int x = 0; x < 20; ++x)
+        for (int y = 0; y < 20; ++y) bigger.matriz[x][y] = 100;
+    std::string new_city = bytes_cidade(bigger);
+    write_file_as("locked/city.cid", old_city);
+    give("locked/city.cid");
+    chmod("locked", 0555);
+    diario_na_pasta(d.path() + "/state");
+    const rlim_t limit = old_city.size() + 1000;   // the journal fits, the new city does not
+    ASSERT_LT(limit, new_city.size());
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(77);
+        rlimit l{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &l);
+        grava_arquivo_cidade("locked/city.cid", new_city);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot run as the unprivileged user nobody";
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the write was not cut short: " << status;
+    EXPECT_NE(read_file("locked/city.cid"), old_city) << "the kill left the file cut";
+    EXPECT_TRUE(fs::exists("state/inplace.journal"));
+
+    std::string said = recupera_diario();
+    EXPECT_EQ(said, "The save of " + d.path() + "/locked/city.cid was cut short: the city it held before was put back.");
+    EXPECT_TRUE(read_file("locked/city.cid") == old_city) << "the old city is not back";
+    EXPECT_EQ(files_in("state"), std::vector<std::string>{});
+    EXPECT_EQ(recupera_diario(), "") << "a second start finds nothing to put back";
+
+    // Not cut short: the new city, and no journal left.
+    int r = as_player([&] { return grava_arquivo_cidade("locked/city.cid", new_city); });
+    EXPECT_EQ(r, 1);
+    EXPECT_TRUE(read_file("locked/city.cid") == new_city);
+    EXPECT_EQ(files_in("state"), std::vector<std::string>{});
+    diario_na_pasta("");
+}
