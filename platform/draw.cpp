@@ -1,5 +1,9 @@
 // The software raster shared by both backends: pictures, contexts, copies, pens and lines.
+#ifdef TC_OWN_PNG
+#include "platform/web/png_file.h"
+#else
 #include <png.h>
+#endif
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -308,6 +312,14 @@ void pf_set_picture_dir(const std::string& dir) {
 const std::string& pf_picture_dir() { return g_picture_dir; }
 
 bool pf_read_png(const std::string& path, pf_image* out) {
+#ifdef TC_OWN_PNG
+    // Builds without libpng (the browser's) read the same files with a small reader of their own.
+    struct {
+        int width = 0, height = 0;
+    } img;
+    std::vector<uint32_t> buf;
+    if (!png_file_read(path, &img.width, &img.height, &buf)) return false;
+#else
     png_image img;
     std::memset(&img, 0, sizeof img);
     img.version = PNG_IMAGE_VERSION;
@@ -318,6 +330,7 @@ bool pf_read_png(const std::string& path, pf_image* out) {
         png_image_free(&img);
         return false;
     }
+#endif
     out->w = int(img.width);
     out->h = int(img.height);
     out->px.resize(buf.size());
@@ -336,12 +349,14 @@ bool pf_read_png(const std::string& path, pf_image* out) {
 
 bool pf_write_png(const std::string& path, const pf_image& img) {
     if (img.w <= 0 || img.h <= 0) return false;
+#ifndef TC_OWN_PNG
     png_image out;
     std::memset(&out, 0, sizeof out);
     out.version = PNG_IMAGE_VERSION;
     out.width = png_uint_32(img.w);
     out.height = png_uint_32(img.h);
     out.format = PNG_FORMAT_RGB;
+#endif
     std::vector<uint8_t> rgb(size_t(img.w) * size_t(img.h) * 3);
     for (size_t i = 0; i < img.px.size(); ++i) {
         rgb[i * 3] = uint8_t(img.px[i] >> 16);
@@ -350,8 +365,12 @@ bool pf_write_png(const std::string& path, const pf_image& img) {
     }
     // Written next to the target and renamed, so a reader never sees half a file.
     std::string tmp = path + ".tmp";
+#ifdef TC_OWN_PNG
+    bool ok = png_file_write(tmp, img.w, img.h, rgb);
+#else
     bool ok = png_image_write_to_file(&out, tmp.c_str(), 0, rgb.data(), 0, nullptr) != 0;
     png_image_free(&out);
+#endif
     if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
         std::remove(tmp.c_str());
         return false;
