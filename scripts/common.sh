@@ -18,6 +18,11 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-d
                dpkg-dev file appstream desktop-file-utils lintian
                xvfb dbus dbus-daemon at-spi2-core python3-pyatspi libxcb1-dev)
 
+# What the web version needs: Emscripten (Debian's; its optimizer runs on node), and for its
+# tests Debian's Chromium and npm, which installs the pinned browser driver.
+web_packages=(emscripten nodejs)
+web_build="${TC_WEB_BUILD_DIR:-$top/build-web}"
+
 # install_missing PACKAGE...: as root installs the packages that are not installed yet; as a
 # user prints the apt-get line that would and stops.
 install_missing() {
@@ -47,6 +52,27 @@ configure() {
     if ! cmake -S "$top" -B "$dir" "$@" >"$log" 2>&1; then
         cat "$log" >&2
         echo "configuring $dir failed" >&2
+        return 1
+    fi
+}
+
+# build_web NATIVE_DATA: builds the web version (the page and the batch program) in
+# $web_build with Emscripten, over the game data drawn by a native build, quietly unless it
+# fails (logs in $web_build). Emscripten's optimizer loads Debian's node modules, which a node
+# installed elsewhere does not look for.
+build_web() {
+    local data=$1
+    export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+    mkdir -p "$web_build"
+    if ! emcmake cmake -S "$top" -B "$web_build" -DCMAKE_BUILD_TYPE=Release -DTC_WERROR=ON \
+            -DTC_NATIVE_DATA_DIR="$data" >"$web_build/configure.log" 2>&1; then
+        cat "$web_build/configure.log"
+        echo "configuring $web_build failed"
+        return 1
+    fi
+    if ! cmake --build "$web_build" -j "$jobs" >"$web_build/build.log" 2>&1; then
+        tail -n 40 "$web_build/build.log"
+        echo "building $web_build failed"
         return 1
     fi
 }

@@ -6,7 +6,7 @@
 # report, fuzz finding, package), lists the skipped tests with their reasons, and its last line
 # is "N passed, N failed, N skipped" over all stages.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-install_missing "${game_packages[@]}" "${test_packages[@]}"
+install_missing "${game_packages[@]}" "${test_packages[@]}" "${web_packages[@]}"
 
 problems=()                       # one line for each failure, said again at the end
 skipped=()                        # one line for each skipped test
@@ -152,6 +152,30 @@ fi
 
 stage "tests"
 QT_QPA_PLATFORM=offscreen run_ctest tests "$build" show
+
+# The web version: the batch program built for wasm32 runs every transcript under node and must
+# print what the native one prints, byte for byte.
+stage "web ($web_build)"
+if build_web "$build/data"; then
+    web_failed=0
+    for script in "$top"/tests/transcripts/*.script; do
+        name=$(basename "$script" .script)
+        if cmake -DPROGRAM="$web_build/terracidadela-batch" -DSCRIPT="$script" \
+                -DWORK="$web_build/transcripts/$name" -DDATA="$build/data" \
+                -P "$top/tests/run_transcript.cmake" >"$web_build/transcript-$name.log" 2>&1; then
+            passed_total=$((passed_total + 1))
+        else
+            head -n 40 "$web_build/transcript-$name.log"
+            problems+=("web: the transcript $name differs on wasm32 (see $web_build/transcript-$name.log)")
+            failed_total=$((failed_total + 1))
+            web_failed=$((web_failed + 1))
+        fi
+    done
+    echo "web batch program: every transcript run, $web_failed differing"
+else
+    problems+=("web: the build failed (see $web_build/build.log)")
+    failed_total=$((failed_total + 1))
+fi
 
 stage "summary"
 if [ ${#skipped[@]} -eq 0 ]; then
