@@ -4,7 +4,8 @@ file(GLOB TC_GAME_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/construction/*.cpp
   ${CMAKE_SOURCE_DIR}/year/*.cpp ${CMAKE_SOURCE_DIR}/records/*.cpp ${CMAKE_SOURCE_DIR}/persistence/*.cpp
   ${CMAKE_SOURCE_DIR}/dialogs/*.cpp ${CMAKE_SOURCE_DIR}/resources/*.cpp)
-list(REMOVE_ITEM TC_GAME_SOURCES ${CMAKE_SOURCE_DIR}/shell/main.cpp ${CMAKE_SOURCE_DIR}/shell/batch_main.cpp)
+list(REMOVE_ITEM TC_GAME_SOURCES ${CMAKE_SOURCE_DIR}/shell/main.cpp ${CMAKE_SOURCE_DIR}/shell/batch_main.cpp
+  ${CMAKE_SOURCE_DIR}/shell/web_main.cpp)
 add_library(tc_game STATIC ${TC_GAME_SOURCES})
 target_link_libraries(tc_game PUBLIC tc_headless)
 target_compile_options(tc_game PRIVATE ${TC_WARNINGS})

@@ -41,3 +41,22 @@ add_dependencies(terracidadela-batch web_data)
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/terracidadela-batch
   CONTENT "#!/bin/sh\n# The web batch program with the native one's command line.\nexec node --no-experimental-fetch \"$(dirname \"$0\")/terracidadela-batch.js\" \"$@\"\n"
   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# The page: the game with the browser backend, its data preloaded into the page's memory, the
+# game folder in the browser's storage (IDBFS), and the loop sleeping in the browser (Asyncify).
+add_library(tc_web STATIC platform/web/web_backend.cpp)
+target_link_libraries(tc_web PUBLIC tc_platform)
+target_compile_options(tc_web PRIVATE ${TC_WARNINGS})
+add_executable(terracidadela shell/web_main.cpp)
+target_link_libraries(terracidadela PRIVATE tc_game tc_web)
+target_compile_options(terracidadela PRIVATE ${TC_WARNINGS})
+target_link_options(terracidadela PRIVATE
+  -sASYNCIFY=1 "-sASYNCIFY_IMPORTS=['tc_js_sleep']" -sASYNCIFY_STACK_SIZE=65536
+  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -lidbfs.js -sFORCE_FILESYSTEM=1
+  "SHELL:--preload-file ${TC_DATA_DIR}/pictures@/data/pictures"
+  "SHELL:--preload-file ${TC_DATA_DIR}/game@/data/game")
+add_dependencies(terracidadela web_data)
+foreach(f index.html page.js page.css)
+  configure_file(${CMAKE_SOURCE_DIR}/platform/web/${f} ${CMAKE_BINARY_DIR}/${f} COPYONLY)
+endforeach()
+configure_file(${CMAKE_SOURCE_DIR}/platform/web/serve.js ${CMAKE_BINARY_DIR}/serve.js COPYONLY)

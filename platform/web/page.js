@@ -1,0 +1,891 @@
+// The page's half of the browser backend: the game's windows as canvases and HTML elements,
+// its menus, dialogs and message boxes, pointers, sounds and files; the player's input queued
+// for the game's loop, which sleeps (Asyncify) until input comes or its next timer is due.
+"use strict";
+
+var TC = (function () {
+  // Event kinds, as web_backend.cpp numbers them.
+  var EV = { down: 1, move: 2, key: 3, command: 4, press: 5, typed: 6, select: 7, answer: 8,
+             resize: 9, activate: 10, focus: 11, close: 12, import: 13, export: 14 };
+  var KIND = { text: 0, button: 1, defbutton: 2, picture: 3, panel: 4, vline: 5, hline: 6,
+               edit: 7, combo: 8, list: 9, textbox: 10 };
+  var MENU = { item: 0, popup: 1, separator: 2 };
+  var GRAYED = 1, CHECKED = 2;
+
+  var queue = [];
+  var waker = null, wakeTimer = null;
+  var wins = {};            // window number -> { info, el, canvas, ctx, controls }
+  var pictures = {};        // picture number -> data URL
+  var pictureCanvases = {};
+  var boxes = [];           // open message boxes, innermost last
+  var keyTarget = 0;        // the window the player pressed last (keys go there)
+  var mainWindow = 0;
+  var openMenu = null;      // the popup element shown, if any
+  var menuBars = {};        // window -> { items, corner }
+  var pointerCss = "default";
+  var audio = null, sounds = {}, playing = null;
+  var gameDir = "/home/web_user/.local/share/terracidadela";
+  var folderSignature = "";
+  var syncing = false, syncAgain = false;
+
+  function $(id) { return document.getElementById(id); }
+  function screen() { return $("screen"); }
+
+  // ---- the loop's side ----
+
+  function push(kind, args, text) {
+    queue.push({ kind: kind, args: args || [], text: text });
+    if (waker) {
+      var w = waker;
+      waker = null;
+      if (wakeTimer !== null) { clearTimeout(wakeTimer); wakeTimer = null; }
+      w();
+    }
+  }
+
+  function sleep(ms, wakeUp) {
+    if (queue.length) { setTimeout(wakeUp, 0); return; }
+    waker = wakeUp;
+    if (ms >= 0) {
+      wakeTimer = setTimeout(function () {
+        wakeTimer = null;
+        if (waker) { var w = waker; waker = null; w(); }
+      }, ms);
+    }
+  }
+
+  function takeEvent() { return queue.shift(); }
+
+  function screenWidth() { return Math.max(200, screen().clientWidth); }
+  function screenHeight() {
+    // The main window's client area: the screen less its menu bar.
+    var bar = document.querySelector(".tc-menubar");
+    return Math.max(150, screen().clientHeight - (bar ? bar.offsetHeight : 28));
+  }
+
+  // ---- text helpers ----
+
+  // A menu or control text with '&' marking its mnemonic: the element gets the text with the
+  // mnemonic underlined, and remembers its letter.
+  function setMnemonicText(el, text) {
+    el.textContent = "";
+    var letter = "";
+    for (var i = 0; i < text.length; ++i) {
+      var c = text[i];
+      if (c === "&" && i + 1 < text.length) {
+        if (text[i + 1] === "&") { el.appendChild(document.createTextNode("&")); ++i; continue; }
+        var u = document.createElement("u");
+        u.textContent = text[i + 1];
+        el.appendChild(u);
+        if (!letter) letter = text[i + 1].toLowerCase();
+        ++i;
+        continue;
+      }
+      el.appendChild(document.createTextNode(c));
+    }
+    el.normalize();
+    if (letter) el.dataset.mnemonic = letter; else delete el.dataset.mnemonic;
+    return letter;
+  }
+  function plain(text) { return text.replace(/&&/g, "\u0001").replace(/&/g, "").replace(/\u0001/g, "&"); }
+
+  // ---- windows ----
+
+  function rgbCss(c) { return "rgb(" + ((c >> 16) & 255) + "," + ((c >> 8) & 255) + "," + (c & 255) + ")"; }
+
+  function created(info) {
+    var old = wins[info.w];
+    if (old) old.el.remove();
+    var el = document.createElement("div");
+    el.className = "tc-window tc-" + info.kind;
+    el.dataset.handle = info.w;
+    el.hidden = !info.visible;
+    var body = el;
+    if (info.kind !== "main") {
+      var cap = document.createElement("div");
+      cap.className = "tc-caption";
+      cap.textContent = info.title;
+      el.appendChild(cap);
+      if (info.kind !== "dialog" || !info.modal) {
+        var x = document.createElement("button");
+        x.className = "tc-close";
+        x.textContent = "\u00d7";
+        x.title = "Close";
+        x.tabIndex = -1;
+        x.addEventListener("click", function () { push(EV.close, [info.w]); });
+        cap.appendChild(x);
+      }
+      body = document.createElement("div");
+      body.className = "tc-client";
+      el.appendChild(body);
+    } else {
+      mainWindow = info.w;
+      keyTarget = keyTarget || info.w;
+      var bar = document.createElement("div");
+      bar.className = "tc-menubar";
+      bar.setAttribute("role", "menubar");
+      el.appendChild(bar);
+      body = document.createElement("div");
+      body.className = "tc-client";
+      el.appendChild(body);
+    }
+    if (info.dialog) el.dataset.dialog = info.resource;
+    var canvas = document.createElement("canvas");
+    canvas.dataset.window = info.kind;
+    canvas.width = Math.max(1, info.cw);
+    canvas.height = Math.max(1, info.ch);
+    body.appendChild(canvas);
+    var w = { info: info, el: el, body: body, canvas: canvas, ctx: canvas.getContext("2d"), controls: {} };
+    wins[info.w] = w;
+    if (!info.dialog) hookCanvas(w);
+    else hookDialogCanvas(w);
+    if (info.dialog) for (var i = 0; i < info.controls.length; ++i) addControl(w, info.controls[i]);
+    el.addEventListener("mousedown", function () {
+      if (!boxes.length) { keyTarget = info.w; push(EV.activate, [info.w]); }
+    }, true);
+    screen().appendChild(el);
+    place(w);
+  }
+
+  function place(w) {
+    var info = w.info;
+    w.canvas.style.width = info.cw + "px";
+    w.canvas.style.height = info.ch + "px";
+    if (w.canvas.width !== Math.max(1, info.cw) || w.canvas.height !== Math.max(1, info.ch)) {
+      w.canvas.width = Math.max(1, info.cw);
+      w.canvas.height = Math.max(1, info.ch);
+    }
+    w.body.style.width = info.cw + "px";
+    w.body.style.height = info.ch + "px";
+    if (info.kind === "main") {
+      w.el.style.left = "0px";
+      w.el.style.top = "0px";
+    } else {
+      w.el.style.left = Math.max(0, info.x) + "px";
+      w.el.style.top = Math.max(0, info.y) + "px";
+    }
+  }
+
+  function shown(info) {
+    var w = wins[info.w];
+    if (!w) return;
+    w.info = Object.assign(w.info, info, { controls: w.info.controls });
+    w.el.hidden = false;
+    place(w);
+    if (info.dialog && info.modal) makeModal(w);
+  }
+  function moved(info) {
+    var w = wins[info.w];
+    if (!w) return;
+    w.info = Object.assign(w.info, info, { controls: w.info.controls });
+    w.el.hidden = !info.visible;
+    place(w);
+  }
+  function destroyed(a) {
+    var w = wins[a.w];
+    if (!w) return;
+    w.el.remove();
+    delete wins[a.w];
+    if (keyTarget === a.w) keyTarget = mainWindow;
+    updateInert();
+  }
+  function titled(a) {
+    var w = wins[a.w];
+    if (!w) return;
+    w.info.title = a.title;
+    var cap = w.el.querySelector(".tc-caption");
+    if (cap) cap.firstChild.nodeValue = a.title;
+    if (a.w === mainWindow) document.title = a.title;
+  }
+  function activated(a) {
+    for (var k in wins) wins[k].el.classList.toggle("tc-active", +k === a.w);
+  }
+
+  // The framebuffer's pixels (0x00RRGGBB) inside the box become the canvas's.
+  function present(handle, heap, base, fw, fh, l, t, r, b) {
+    var w = wins[handle];
+    if (!w) return;
+    if (w.canvas.width !== fw || w.canvas.height !== fh) { w.canvas.width = fw; w.canvas.height = fh; }
+    var bw = r - l, bh = b - t;
+    var img = w.ctx.createImageData(bw, bh);
+    var out = new Uint32Array(img.data.buffer);
+    for (var y = 0; y < bh; ++y) {
+      var row = base + (t + y) * fw + l, o = y * bw;
+      for (var x = 0; x < bw; ++x) {
+        var p = heap[row + x];
+        out[o + x] = 0xFF000000 | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
+      }
+    }
+    w.ctx.putImageData(img, l, t);
+  }
+
+  function picture(id, heap32, base, heap8, alphaAt, width, height) {
+    var c = document.createElement("canvas");
+    c.width = width;
+    c.height = height;
+    var ctx = c.getContext("2d");
+    var img = ctx.createImageData(width, height);
+    var out = new Uint32Array(img.data.buffer);
+    for (var i = 0; i < width * height; ++i) {
+      var p = heap32[base + i];
+      var a = heap8 ? heap8[alphaAt + i] : 255;
+      out[i] = ((a & 255) << 24) | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
+    }
+    ctx.putImageData(img, 0, 0);
+    pictureCanvases[id] = c;
+    pictures[id] = c.toDataURL("image/png");
+  }
+
+  function point(w, e) {
+    var r = w.canvas.getBoundingClientRect();
+    var sx = w.canvas.width / (r.width || 1), sy = w.canvas.height / (r.height || 1);
+    return [Math.floor((e.clientX - r.left) * sx), Math.floor((e.clientY - r.top) * sy)];
+  }
+
+  function hookCanvas(w) {
+    var c = w.canvas;
+    c.addEventListener("mousedown", function (e) {
+      if (e.button !== 0 && e.button !== 2) return;
+      e.preventDefault();
+      closeMenus();
+      var p = point(w, e);
+      push(EV.down, [w.info.w, p[0], p[1], e.button]);
+    });
+    c.addEventListener("mousemove", function (e) {
+      var p = point(w, e);
+      if (p[0] < 0 || p[1] < 0 || p[0] >= c.width || p[1] >= c.height) return;
+      push(EV.move, [w.info.w, p[0], p[1], (e.buttons & 1) ? 1 : 0]);
+    });
+    c.addEventListener("contextmenu", function (e) { e.preventDefault(); });
+  }
+  function hookDialogCanvas(w) {
+    w.canvas.addEventListener("mousedown", function (e) {
+      if (e.button !== 0 && e.button !== 2) return;
+      var p = point(w, e);
+      push(EV.down, [w.info.w, p[0], p[1], e.button]);
+    });
+    w.canvas.addEventListener("contextmenu", function (e) { e.preventDefault(); });
+  }
+
+  // ---- dialogs and their controls ----
+
+  function addControl(w, c) {
+    var el;
+    var dlg = w.info.w;
+    switch (c.kind) {
+    case KIND.text:
+      el = document.createElement("div");
+      el.className = "tc-text";
+      el.style.textAlign = (c.style & 1) ? "right" : (c.style & 2) ? "center" : "left";
+      break;
+    case KIND.button:
+    case KIND.defbutton:
+    case KIND.picture:
+      el = document.createElement("button");
+      el.type = "button";
+      el.className = "tc-button" + (c.kind === KIND.defbutton ? " tc-default" : "");
+      el.addEventListener("click", function () { push(EV.press, [dlg, c.id]); });
+      if (c.kind === KIND.picture && pictures[c.id + 1000]) {
+        var img = document.createElement("img");
+        img.src = pictures[c.id + 1000];
+        img.alt = "";
+        img.draggable = false;
+        el.appendChild(img);
+      }
+      break;
+    case KIND.panel:
+      el = document.createElement("div");
+      el.className = "tc-panel";
+      break;
+    case KIND.vline:
+    case KIND.hline:
+      el = document.createElement("div");
+      el.className = c.kind === KIND.vline ? "tc-vline" : "tc-hline";
+      break;
+    case KIND.edit:
+      el = document.createElement("input");
+      el.type = "text";
+      el.className = "tc-edit";
+      el.addEventListener("input", function () { push(EV.typed, [dlg, c.id], el.value); });
+      break;
+    case KIND.combo: {
+      el = document.createElement("div");
+      el.className = "tc-combo";
+      var line = document.createElement("input");
+      line.type = "text";
+      var list = document.createElement("select");
+      list.size = 4;
+      el.appendChild(line);
+      el.appendChild(list);
+      line.addEventListener("input", function () { push(EV.typed, [dlg, c.id], line.value); });
+      list.addEventListener("change", function () {
+        line.value = list.value;
+        push(EV.select, [dlg, c.id, list.selectedIndex, 0]);
+      });
+      list.addEventListener("dblclick", function () {
+        if (list.selectedIndex >= 0) push(EV.select, [dlg, c.id, list.selectedIndex, 1]);
+      });
+      break;
+    }
+    case KIND.list:
+      el = document.createElement("select");
+      el.className = "tc-list";
+      el.size = Math.max(2, Math.floor(c.h / 16));
+      el.addEventListener("change", function () { push(EV.select, [dlg, c.id, el.selectedIndex, 0]); });
+      el.addEventListener("dblclick", function () {
+        if (el.selectedIndex >= 0) push(EV.select, [dlg, c.id, el.selectedIndex, 1]);
+      });
+      break;
+    case KIND.textbox:
+      el = document.createElement("textarea");
+      el.className = "tc-textbox";
+      el.readOnly = true;
+      el.wrap = "off";
+      break;
+    default:
+      return;
+    }
+    el.style.left = c.x + "px";
+    el.style.top = c.y + "px";
+    el.style.width = c.w + "px";
+    el.style.height = c.h + "px";
+    if (c.id > 0) el.dataset.control = c.id;
+    if (c.kind === KIND.panel || c.kind === KIND.vline || c.kind === KIND.hline) {
+      w.body.insertBefore(el, w.canvas.nextSibling);
+    } else {
+      w.body.appendChild(el);
+    }
+    el.addEventListener("focusin", function () { if (c.id > 0) push(EV.focus, [dlg, c.id]); });
+    var entry = { c: c, el: el };
+    (w.controls[c.id] = w.controls[c.id] || []).push(entry);
+    refreshControl(entry, c);
+  }
+
+  function fillOptions(select, items) {
+    var same = select.options.length === items.length;
+    for (var i = 0; same && i < items.length; ++i) same = select.options[i].text === items[i];
+    if (same) return;
+    select.textContent = "";
+    for (var j = 0; j < items.length; ++j) {
+      var o = document.createElement("option");
+      o.text = items[j];
+      o.value = items[j];
+      select.appendChild(o);
+    }
+  }
+
+  function refreshControl(entry, c) {
+    entry.c = c;
+    var el = entry.el;
+    el.title = c.tip || "";
+    switch (c.kind) {
+    case KIND.text: setMnemonicText(el, c.text); break;
+    case KIND.button:
+    case KIND.defbutton: setMnemonicText(el, c.text); break;
+    case KIND.picture: if (c.text) el.setAttribute("aria-label", plain(c.text)); break;
+    case KIND.edit: if (el.value !== c.text) el.value = c.text; break;
+    case KIND.combo: {
+      var line = el.firstChild, list = el.lastChild;
+      fillOptions(list, c.items);
+      if (line.value !== c.text) line.value = c.text;
+      list.selectedIndex = c.selection;
+      break;
+    }
+    case KIND.list:
+      fillOptions(el, c.items);
+      el.selectedIndex = c.selection;
+      break;
+    case KIND.textbox: if (el.value !== c.text) el.value = c.text; break;
+    }
+    if (c.focus) {
+      var target = c.kind === KIND.combo ? el.firstChild : el;
+      if (document.activeElement !== target) target.focus();
+    }
+  }
+
+  function control(a) {
+    var w = wins[a.w];
+    if (!w) return;
+    var list = w.controls[a.control.id];
+    if (!list) return;
+    for (var i = 0; i < list.length; ++i) refreshControl(list[i], a.control);
+  }
+
+  function opened(info) {
+    var w = wins[info.w];
+    if (!w) return;
+    w.el.hidden = false;
+    w.info = Object.assign(w.info, info, { controls: w.info.controls });
+    place(w);
+    makeModal(w);
+    // The focus item, or the first control that takes the focus.
+    var focus = null;
+    for (var i = 0; i < info.controls.length; ++i)
+      if (info.controls[i].focus) focus = w.body.querySelector('[data-control="' + info.controls[i].id + '"]');
+    if (!focus) focus = w.body.querySelector("button, input, select, textarea");
+    if (focus && document.activeElement !== focus) (focus.tagName === "DIV" ? focus.firstChild : focus).focus();
+  }
+  function closed(a) {
+    var w = wins[a.w];
+    if (w) w.el.hidden = true;
+    updateInert();
+  }
+  function makeModal(w) {
+    w.el.classList.add("tc-modal");
+    updateInert();
+  }
+
+  // While a modal dialog or message box is open, everything else of the page is inert.
+  function updateInert() {
+    var top = null;
+    if (boxes.length) top = boxes[boxes.length - 1].el;
+    else {
+      var modals = document.querySelectorAll(".tc-window.tc-modal:not([hidden])");
+      if (modals.length) top = modals[modals.length - 1];
+    }
+    var all = document.querySelectorAll(".tc-window, .tc-box, #beside");
+    for (var i = 0; i < all.length; ++i) {
+      var el = all[i];
+      var inert = top !== null && el !== top;
+      if (inert) el.setAttribute("inert", ""); else el.removeAttribute("inert");
+    }
+    if (top) top.style.zIndex = 1000 + boxes.length;
+  }
+
+  // ---- message boxes ----
+
+  function messageBox(a) {
+    var el = document.createElement("div");
+    el.className = "tc-box";
+    el.setAttribute("role", "alertdialog");
+    el.dataset.dialog = "message";
+    var cap = document.createElement("div");
+    cap.className = "tc-caption";
+    cap.textContent = a.caption;
+    var text = document.createElement("div");
+    text.className = "tc-box-text" + (a.exclamation ? " tc-exclamation" : "");
+    text.textContent = a.text;
+    var row = document.createElement("div");
+    row.className = "tc-box-buttons";
+    var answers = a.yesno ? [["&Yes", 6], ["&No", 7]] : [["OK", 1]];
+    var buttons = [];
+    answers.forEach(function (pair) {
+      var b = document.createElement("button");
+      b.type = "button";
+      b.className = "tc-button";
+      setMnemonicText(b, pair[0]);
+      b.dataset.control = pair[1];
+      b.addEventListener("click", function () { answer(a.box, pair[1]); });
+      row.appendChild(b);
+      buttons.push(b);
+    });
+    el.appendChild(cap);
+    el.appendChild(text);
+    el.appendChild(row);
+    document.body.appendChild(el);
+    boxes.push({ box: a.box, el: el, yesno: a.yesno });
+    updateInert();
+    buttons[0].focus();
+  }
+  function answer(box, value) {
+    for (var i = 0; i < boxes.length; ++i) {
+      if (boxes[i].box === box) {
+        boxes[i].el.remove();
+        boxes.splice(i, 1);
+        break;
+      }
+    }
+    updateInert();
+    push(EV.answer, [box, value]);
+  }
+
+  // ---- menus ----
+
+  function menu(a) {
+    var w = wins[a.w];
+    if (!w) return;
+    menuBars[a.w] = a;
+    var bar = w.el.querySelector(".tc-menubar");
+    if (!bar) return;
+    var wasOpen = openMenu && openMenu.dataset.title;
+    bar.textContent = "";
+    var status = null;
+    a.items.forEach(function (item) {
+      if (item.kind === MENU.separator) return;
+      var b = document.createElement("button");
+      b.type = "button";
+      b.tabIndex = -1;
+      b.className = "tc-menutitle";
+      if (item.kind === MENU.popup) {
+        setMnemonicText(b, item.text);
+        b.dataset.title = plain(item.text);
+        b.disabled = !!(item.state & GRAYED);
+        b.addEventListener("mousedown", function (e) {
+          e.preventDefault();
+          if (openMenu && openMenu.dataset.title === b.dataset.title) closeMenus();
+          else openPopup(a.w, item, b);
+        });
+        b.addEventListener("mouseenter", function () {
+          if (openMenu && openMenu.dataset.title !== b.dataset.title) openPopup(a.w, item, b);
+        });
+        bar.appendChild(b);
+      } else {
+        setMnemonicText(b, item.text.split("\t")[0]);
+        b.dataset.command = item.id;
+        b.disabled = !!(item.state & GRAYED);
+        if (item.tip) b.title = item.tip;
+        b.addEventListener("click", function () { closeMenus(); push(EV.command, [a.w, item.id]); });
+        if (item.id === a.corner) {
+          b.id = "status";
+          b.classList.add("tc-status");
+          b.textContent = item.text;
+          status = b;
+        } else {
+          bar.appendChild(b);
+        }
+      }
+    });
+    var fill = document.createElement("div");
+    fill.className = "tc-menufill";
+    bar.appendChild(fill);
+    if (status) bar.appendChild(status);
+    if (wasOpen) {
+      var again = bar.querySelector('[data-title="' + wasOpen + '"]');
+      var item = a.items.filter(function (i) { return i.kind === MENU.popup && plain(i.text) === wasOpen; })[0];
+      if (again && item) openPopup(a.w, item, again);
+    }
+  }
+
+  function closeMenus() {
+    if (openMenu) { openMenu.remove(); openMenu = null; }
+    var t = document.querySelectorAll(".tc-menutitle.tc-open");
+    for (var i = 0; i < t.length; ++i) t[i].classList.remove("tc-open");
+  }
+
+  function openPopup(handle, item, title) {
+    closeMenus();
+    var pop = document.createElement("div");
+    pop.className = "tc-popup";
+    pop.setAttribute("role", "menu");
+    pop.dataset.title = plain(item.text);
+    item.items.forEach(function (sub) {
+      if (sub.kind === MENU.separator) {
+        var hr = document.createElement("div");
+        hr.className = "tc-separator";
+        pop.appendChild(hr);
+        return;
+      }
+      var row = document.createElement("button");
+      row.type = "button";
+      row.className = "tc-menuitem";
+      row.setAttribute("role", sub.state & CHECKED ? "menuitemcheckbox" : "menuitem");
+      var parts = sub.text.split("\t");
+      var check = document.createElement("span");
+      check.className = "tc-check";
+      check.textContent = sub.state & CHECKED ? "\u2713" : "";
+      var label = document.createElement("span");
+      label.className = "tc-label";
+      setMnemonicText(label, parts[0]);
+      if (label.dataset.mnemonic) row.dataset.mnemonic = label.dataset.mnemonic;
+      var key = document.createElement("span");
+      key.className = "tc-accel";
+      key.textContent = parts[1] || "";
+      row.appendChild(check);
+      row.appendChild(label);
+      row.appendChild(key);
+      if (sub.kind === MENU.item) {
+        row.dataset.command = sub.id;
+        if (sub.state & CHECKED) row.setAttribute("aria-checked", "true");
+        if (sub.tip) row.title = sub.tip;
+      }
+      row.disabled = !!(sub.state & GRAYED);
+      row.addEventListener("click", function () {
+        if (sub.kind !== MENU.item || row.disabled) return;
+        closeMenus();
+        push(EV.command, [handle, sub.id]);
+      });
+      pop.appendChild(row);
+    });
+    var r = title.getBoundingClientRect();
+    pop.style.left = r.left + "px";
+    pop.style.top = r.bottom + "px";
+    title.classList.add("tc-open");
+    document.body.appendChild(pop);
+    openMenu = pop;
+    var first = pop.querySelector(".tc-menuitem:not([disabled])");
+    if (first) first.focus();
+  }
+
+  // ---- keys ----
+
+  function keyCode(e) {
+    var k = e.key;
+    if (/^Key[A-Z]$/.test(e.code)) return e.code.charCodeAt(3);
+    if (/^Digit[0-9]$/.test(e.code)) return e.code.charCodeAt(5);
+    var m = /^F([0-9]{1,2})$/.exec(k);
+    if (m && +m[1] >= 1 && +m[1] <= 12) return 0x70 + (+m[1] - 1);
+    switch (k) {
+    case "Escape": return 0x1B;
+    case "Enter": return 0x0D;
+    case "Tab": return 0x09;
+    case "Backspace": return 0x08;
+    case " ": return 0x20;
+    case "ArrowLeft": return 0x25;
+    case "ArrowUp": return 0x26;
+    case "ArrowRight": return 0x27;
+    case "ArrowDown": return 0x28;
+    case "Delete": return 0x2E;
+    case "ContextMenu": return 0x5D;
+    }
+    return 0;
+  }
+  function modifiers(e) { return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0); }
+
+  function topModal() {
+    var modals = document.querySelectorAll(".tc-window.tc-modal:not([hidden])");
+    return modals.length ? wins[+modals[modals.length - 1].dataset.handle] : null;
+  }
+
+  function onKey(e) {
+    unlockAudio();
+    if (e.target && e.target.closest && e.target.closest("#beside")) return;
+    // A message box: Return takes the focused button, Escape takes OK of an OK box.
+    if (boxes.length) {
+      var box = boxes[boxes.length - 1];
+      if (e.key === "Escape" && !box.yesno) { e.preventDefault(); answer(box.box, 1); }
+      else if (e.altKey || !/^(Tab|Enter| )$/.test(e.key)) {
+        var letter = e.key.length === 1 ? e.key.toLowerCase() : "";
+        var b = letter && box.el.querySelector('button[data-mnemonic="' + letter + '"]');
+        if (b) { e.preventDefault(); b.click(); }
+      }
+      return;
+    }
+    // An open menu: arrows move, Return chooses, Escape closes, a letter takes its item.
+    if (openMenu) {
+      var items = Array.prototype.slice.call(openMenu.querySelectorAll(".tc-menuitem:not([disabled])"));
+      var at = items.indexOf(document.activeElement);
+      if (e.key === "Escape") { e.preventDefault(); closeMenus(); return; }
+      if (e.key === "ArrowDown" || e.key === "ArrowUp") {
+        e.preventDefault();
+        if (items.length) items[(at + (e.key === "ArrowDown" ? 1 : items.length - 1)) % items.length].focus();
+        return;
+      }
+      if (e.key === "ArrowLeft" || e.key === "ArrowRight") {
+        e.preventDefault();
+        var titles = Array.prototype.slice.call(document.querySelectorAll(".tc-menutitle[data-title]:not([disabled])"));
+        var cur = titles.findIndex(function (t) { return t.dataset.title === openMenu.dataset.title; });
+        var next = titles[(cur + (e.key === "ArrowRight" ? 1 : titles.length - 1)) % titles.length];
+        if (next) next.dispatchEvent(new MouseEvent("mousedown", { bubbles: true }));
+        return;
+      }
+      if (e.key === "Enter") { e.preventDefault(); if (at >= 0) items[at].click(); return; }
+      if (e.key.length === 1 && !e.ctrlKey) {
+        var hit = openMenu.querySelector('.tc-menuitem[data-mnemonic="' + e.key.toLowerCase() + '"]:not([disabled])');
+        if (hit) { e.preventDefault(); hit.click(); }
+        return;
+      }
+      closeMenus();
+    }
+    var dlg = topModal();
+    if (dlg) {
+      var handle = dlg.info.w;
+      if (e.key === "Escape") { e.preventDefault(); push(EV.press, [handle, 2]); return; }
+      if (e.key === "Enter") {
+        e.preventDefault();
+        var def = dlg.body.querySelector(".tc-default");
+        push(EV.press, [handle, def ? +def.dataset.control : 1]);
+        return;
+      }
+      if (e.altKey || !/^(INPUT|TEXTAREA|SELECT)$/.test(document.activeElement.tagName)) {
+        var letter2 = e.key.length === 1 ? e.key.toLowerCase() : "";
+        if (letter2) {
+          var m = dlg.body.querySelector('[data-mnemonic="' + letter2 + '"]');
+          if (m) {
+            e.preventDefault();
+            if (m.tagName === "BUTTON") { m.click(); return; }
+            // A static text's mnemonic moves the focus to the control after it.
+            var next2 = m.nextElementSibling;
+            while (next2 && !/^(INPUT|SELECT|TEXTAREA|BUTTON|DIV)$/.test(next2.tagName)) next2 = next2.nextElementSibling;
+            if (next2) (next2.classList.contains("tc-combo") ? next2.firstChild : next2).focus();
+            return;
+          }
+        }
+      }
+      return;   // the controls take their own keys
+    }
+    // Alt and a menu title's letter opens that menu.
+    if (e.altKey && !e.ctrlKey && e.key.length === 1) {
+      var t = document.querySelector('.tc-menutitle[data-mnemonic="' + e.key.toLowerCase() + '"]:not([disabled])');
+      if (t) { e.preventDefault(); t.dispatchEvent(new MouseEvent("mousedown", { bubbles: true })); return; }
+    }
+    if (e.target && /^(INPUT|TEXTAREA|SELECT)$/.test(e.target.tagName)) return;
+    var code = keyCode(e);
+    if (!code) return;
+    if (e.key === "Tab" || e.key === "F1" || e.ctrlKey || e.altKey || code === 0x20 || (code >= 0x25 && code <= 0x28)) e.preventDefault();
+    var target = wins[keyTarget] ? keyTarget : mainWindow;
+    push(EV.key, [target, code, modifiers(e)]);
+  }
+
+  // ---- pointers ----
+
+  function pointer(a) {
+    var css = "default";
+    if (a.resource === -2) css = "wait";
+    else if (a.resource > 0 && pictures[a.resource]) css = "url(" + pictures[a.resource] + ") " + a.x + " " + a.y + ", crosshair";
+    pointerCss = css;
+    for (var k in wins) if (!wins[k].info.dialog) wins[k].canvas.style.cursor = css;
+  }
+
+  // ---- sounds ----
+
+  function unlockAudio() {
+    if (!audio) {
+      var C = window.AudioContext || window.webkitAudioContext;
+      if (!C) return;
+      audio = new C();
+    }
+    if (audio.state === "suspended") audio.resume();
+  }
+  function play(file) {
+    var bytes;
+    try { bytes = FS.readFile(file); } catch (e) { return false; }
+    stopSound();
+    if (!audio) return true;   // still locked: the browser plays nothing before a first input
+    var key = FS.cwd() + "/" + file;
+    if (!sounds[key]) {
+      var copy = bytes.slice().buffer;
+      sounds[key] = audio.decodeAudioData(copy);
+    }
+    var me = {};
+    playing = me;
+    sounds[key].then(function (buffer) {
+      if (playing !== me) return;
+      var src = audio.createBufferSource();
+      src.buffer = buffer;
+      src.connect(audio.destination);
+      src.start();
+      me.src = src;
+    }, function () { delete sounds[key]; });
+    return true;
+  }
+  function stopSound() {
+    if (playing && playing.src) { try { playing.src.stop(); } catch (e) {} }
+    playing = null;
+  }
+
+  // ---- the game folder in the browser's storage ----
+
+  function signature() {
+    var s = "";
+    try {
+      FS.readdir(gameDir).forEach(function (n) {
+        if (n === "." || n === "..") return;
+        var st = FS.stat(gameDir + "/" + n);
+        s += n + ":" + st.size + ":" + (+st.mtime) + ";";
+      });
+    } catch (e) {}
+    return s;
+  }
+  function sync() {
+    if (syncing) { syncAgain = true; return; }
+    syncing = true;
+    FS.syncfs(false, function (err) {
+      syncing = false;
+      if (err) console.warn("the game folder could not be stored: " + err);
+      document.body.dataset.synced = String(+(document.body.dataset.synced || 0) + 1);
+      if (syncAgain) { syncAgain = false; sync(); }
+    });
+  }
+  // Before the loop sleeps: whatever the game wrote (a save, the records, the autosave) goes
+  // to the browser's storage.
+  function idle() {
+    var now = signature();
+    if (now !== folderSignature) {
+      folderSignature = now;
+      sync();
+    }
+  }
+
+  function mountGameFolder() {
+    FS.mkdirTree(gameDir);
+    FS.mount(IDBFS, {}, gameDir);
+    addRunDependency("tc-game-folder");
+    FS.syncfs(true, function (err) {
+      if (err) console.warn("the stored game folder could not be read: " + err);
+      folderSignature = signature();
+      removeRunDependency("tc-game-folder");
+    });
+  }
+
+  // ---- import and export ----
+
+  function importFile(file) {
+    var reader = new FileReader();
+    reader.onload = function () {
+      var name = file.name.replace(/[^A-Za-z0-9._-]/g, "_");
+      if (!/\.cid$/i.test(name)) name += ".cid";
+      var path = gameDir + "/" + name;
+      FS.writeFile(path, new Uint8Array(reader.result));
+      push(EV.import, [], path);
+    };
+    reader.readAsArrayBuffer(file);
+  }
+  function exported(a) { document.body.dataset.exported = a.size; }
+  function download(a) {
+    var bytes = FS.readFile(a.path);
+    FS.unlink(a.path);
+    var blob = new Blob([bytes], { type: "application/octet-stream" });
+    var link = document.createElement("a");
+    link.href = URL.createObjectURL(blob);
+    link.download = "city.cid";
+    link.id = "export-link";
+    document.body.appendChild(link);
+    link.click();
+    setTimeout(function () { URL.revokeObjectURL(link.href); link.remove(); }, 60000);
+  }
+
+  // ---- start ----
+
+  function call(what, a) {
+    var f = handlers[what];
+    if (f) f(a);
+  }
+  var handlers = { created: created, shown: shown, moved: moved, destroyed: destroyed, titled: titled,
+                   activated: activated, menu: menu, control: control, opened: opened, closed: closed,
+                   messageBox: messageBox, pointer: pointer, stopSound: stopSound, idle: idle,
+                   exported: exported, download: download };
+
+  function start() {
+    document.addEventListener("keydown", onKey, true);
+    document.addEventListener("mousedown", function (e) {
+      unlockAudio();
+      if (openMenu && !e.target.closest(".tc-popup, .tc-menutitle")) closeMenus();
+    }, true);
+    window.addEventListener("resize", function () {
+      if (mainWindow) push(EV.resize, [mainWindow, screenWidth(), screenHeight()]);
+    });
+    $("import").addEventListener("click", function () { $("import-file").click(); });
+    $("import-file").addEventListener("change", function () {
+      var f = this.files[0];
+      if (f) importFile(f);
+      this.value = "";
+    });
+    $("export").addEventListener("click", function () { push(EV.export, []); });
+  }
+
+  return { sleep: sleep, takeEvent: takeEvent, eventText: "", screenWidth: screenWidth,
+           screenHeight: screenHeight, call: call, present: present, picture: picture, play: play,
+           mountGameFolder: mountGameFolder, start: start, pictures: pictures };
+})();
+
+var Module = {
+  arguments: [],
+  preRun: [function () {
+    ENV.TERRACIDADELA_DATA = "/data";
+    TC.mountGameFolder();
+  }],
+  onRuntimeInitialized: function () { document.body.dataset.running = "1"; },
+  print: function (t) { console.log(t); },
+  printErr: function (t) { console.warn(t); },
+};
+TC.start();

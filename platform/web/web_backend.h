@@ -1,0 +1,18 @@
+// The browser backend (Emscripten): windows are canvases and HTML elements of the page, the
+// loop sleeps in the browser (Asyncify) until input or the next timer.
+#pragma once
+#include <functional>
+#include <string>
+
+// Installs the browser backend; the page's script (page.js) must be loaded.
+bool web_install(int& argc, char** argv);
+
+// What the page's "Import a city file" and "Export the current city" do, given by the program
+// (the platform knows no city): `import_city` is called with the path of the file the player
+// chose, copied into the game folder, when no dialog is open; `export_city` returns the bytes
+// of the city in play (empty: there is none).
+struct web_city_files {
+    std::function<void(const std::string& path)> import_city;
+    std::function<std::string()> export_city;
+};
+void web_set_city_files(const web_city_files& f);
