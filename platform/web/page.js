@@ -55,6 +55,8 @@ var TC = (function () {
   }
 
   function takeEvent() { return queue.shift(); }
+  // The game has taken every input and sleeps until the next one or its next timer.
+  function settled() { return queue.length === 0 && waker !== null; }
 
   function screenWidth() { return Math.max(200, screen().clientWidth); }
   function screenHeight() {
@@ -104,7 +106,10 @@ var TC = (function () {
     if (info.kind !== "main") {
       var cap = document.createElement("div");
       cap.className = "tc-caption";
-      cap.textContent = info.title;
+      var title = document.createElement("span");
+      title.className = "tc-title";
+      title.textContent = info.title;
+      cap.appendChild(title);
       el.appendChild(cap);
       if (info.kind !== "dialog" || !info.modal) {
         var x = document.createElement("button");
@@ -193,8 +198,8 @@ var TC = (function () {
     var w = wins[a.w];
     if (!w) return;
     w.info.title = a.title;
-    var cap = w.el.querySelector(".tc-caption");
-    if (cap) cap.firstChild.nodeValue = a.title;
+    var cap = w.el.querySelector(".tc-title");
+    if (cap) cap.textContent = a.title;
     if (a.w === mainWindow) document.title = a.title;
   }
   function activated(a) {
@@ -417,6 +422,7 @@ var TC = (function () {
     w.el.hidden = false;
     w.info = Object.assign(w.info, info, { controls: w.info.controls });
     place(w);
+    if (!info.modal) return;
     makeModal(w);
     // The focus item, or the first control that takes the focus.
     var focus = null;
@@ -846,9 +852,14 @@ var TC = (function () {
 
   // ---- start ----
 
+  // A fault of the page must never unwind through the game: it is reported and the game goes on.
   function call(what, a) {
     var f = handlers[what];
-    if (f) f(a);
+    try {
+      if (f) f(a);
+    } catch (e) {
+      console.error("the page could not show " + what + ": " + (e && e.stack || e));
+    }
   }
   var handlers = { created: created, shown: shown, moved: moved, destroyed: destroyed, titled: titled,
                    activated: activated, menu: menu, control: control, opened: opened, closed: closed,
@@ -875,13 +886,16 @@ var TC = (function () {
 
   return { sleep: sleep, takeEvent: takeEvent, eventText: "", screenWidth: screenWidth,
            screenHeight: screenHeight, call: call, present: present, picture: picture, play: play,
-           mountGameFolder: mountGameFolder, start: start, pictures: pictures };
+           mountGameFolder: mountGameFolder, start: start, pictures: pictures, settled: settled };
 })();
 
 var Module = {
   arguments: [],
   preRun: [function () {
     ENV.TERRACIDADELA_DATA = "/data";
+    // "?seed=N": every new city starts from that seed (pages compared with the batch program).
+    var seed = /[?&]seed=([0-9]+)/.exec(location.search);
+    if (seed) ENV.TERRACIDADELA_SEED = seed[1];
     TC.mountGameFolder();
   }],
   onRuntimeInitialized: function () { document.body.dataset.running = "1"; },

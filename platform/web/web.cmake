@@ -38,6 +38,7 @@ target_link_options(terracidadela-batch PRIVATE
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/web/batch_pre.js")
 set_property(TARGET terracidadela-batch APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/batch_pre.js)
 add_dependencies(terracidadela-batch web_data)
+target_sources(terracidadela-batch PRIVATE platform/web/process_umask.cpp)
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/terracidadela-batch
   CONTENT "#!/bin/sh\n# The web batch program with the native one's command line.\nexec node --no-experimental-fetch \"$(dirname \"$0\")/terracidadela-batch.js\" \"$@\"\n"
   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
@@ -47,7 +48,7 @@ file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/terracidadela-batch
 add_library(tc_web STATIC platform/web/web_backend.cpp)
 target_link_libraries(tc_web PUBLIC tc_platform)
 target_compile_options(tc_web PRIVATE ${TC_WARNINGS})
-add_executable(terracidadela shell/web_main.cpp)
+add_executable(terracidadela shell/web_main.cpp platform/web/process_umask.cpp)
 target_link_libraries(terracidadela PRIVATE tc_game tc_web)
 target_compile_options(terracidadela PRIVATE ${TC_WARNINGS})
 target_link_options(terracidadela PRIVATE
