@@ -19,8 +19,10 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-d
                xvfb dbus dbus-daemon at-spi2-core python3-pyatspi libxcb1-dev)
 
 # What the web version needs: Emscripten (Debian's; its optimizer runs on node), and for its
-# tests Debian's Chromium and npm, which installs the pinned browser driver.
-web_packages=(emscripten nodejs)
+# tests Debian's Chromium and npm (unless node came with its own), which installs the pinned
+# browser driver.
+web_packages=(emscripten nodejs chromium)
+command -v npm >/dev/null 2>&1 || web_packages+=(npm)
 web_build="${TC_WEB_BUILD_DIR:-$top/build-web}"
 
 # install_missing PACKAGE...: as root installs the packages that are not installed yet; as a

@@ -172,6 +172,36 @@ if build_web "$build/data"; then
         fi
     done
     echo "web batch program: every transcript run, $web_failed differing"
+
+    # The page in headless Chromium, driven by the browser driver pinned in tests/web's lock
+    # file (installed again only when the lock file changed).
+    driver="$web_build/driver"
+    mkdir -p "$driver"
+    if ! cmp -s "$top/tests/web/package-lock.json" "$driver/package-lock.json" || [ ! -d "$driver/node_modules" ]; then
+        cp "$top/tests/web/package.json" "$top/tests/web/package-lock.json" "$driver/"
+        (cd "$driver" && npm ci --no-audit --no-fund --loglevel=error) >"$driver/npm.log" 2>&1 ||
+            { cat "$driver/npm.log"; rm -f "$driver/package-lock.json"; }
+    fi
+    if [ -d "$driver/node_modules/puppeteer-core" ]; then
+        browser_failed=0
+        while IFS= read -r line; do
+            case $line in
+            "ok "*) echo "$line"; passed_total=$((passed_total + 1)) ;;
+            "FAIL "*) echo "$line"; problems+=("web: browser test failed: ${line#FAIL }")
+                      failed_total=$((failed_total + 1)); browser_failed=1 ;;
+            "status "*) if [ "${line#status }" != 0 ] && [ $browser_failed -eq 0 ]; then
+                            problems+=("web: the browser test stopped with status ${line#status }")
+                            failed_total=$((failed_total + 1))
+                        fi ;;
+            *) echo "$line" ;;
+            esac
+        done < <(NODE_PATH="$driver/node_modules" timeout 600 node "$top/tests/web/browser_test.js" "$web_build" \
+                    "$build/terracidadela-batch" "$build/data" "$web_build/browser-test" 2>&1 | head -c 200000
+                 echo "status ${PIPESTATUS[0]}")
+    else
+        problems+=("web: the browser driver could not be installed (see $driver/npm.log)")
+        failed_total=$((failed_total + 1))
+    fi
 else
     problems+=("web: the build failed (see $web_build/build.log)")
     failed_total=$((failed_total + 1))
