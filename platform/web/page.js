@@ -222,6 +222,11 @@ var TC = (function () {
       }
     }
     w.ctx.putImageData(img, l, t);
+    // For the benchmarks: when the map was first shown, and when the last drawing reached the page.
+    api.lastPresentMs = performance.now();
+    if (handle === mainWindow && api.firstMapMs === null && bw * bh * 2 >= fw * fh) {
+      for (var i = 0; i < out.length; i += 97) if (out[i] !== 0xFFFFFFFF) { api.firstMapMs = api.lastPresentMs; break; }
+    }
   }
 
   function picture(id, heap32, base, heap8, alphaAt, width, height) {
@@ -884,9 +889,11 @@ var TC = (function () {
     $("export").addEventListener("click", function () { push(EV.export, []); });
   }
 
-  return { sleep: sleep, takeEvent: takeEvent, eventText: "", screenWidth: screenWidth,
+  var api = { sleep: sleep, takeEvent: takeEvent, eventText: "", screenWidth: screenWidth,
            screenHeight: screenHeight, call: call, present: present, picture: picture, play: play,
-           mountGameFolder: mountGameFolder, start: start, pictures: pictures, settled: settled };
+           mountGameFolder: mountGameFolder, start: start, pictures: pictures, settled: settled,
+              firstMapMs: null, lastPresentMs: null };
+  return api;
 })();
 
 var Module = {
