@@ -264,6 +264,12 @@ var TC = (function () {
     c.addEventListener("mousemove", function (e) {
       var p = point(w, e);
       if (p[0] < 0 || p[1] < 0 || p[0] >= c.width || p[1] >= c.height) return;
+      // The tip of the area under the pointer (the scroll window's squares), shown by the browser.
+      var tip = "";
+      (w.info.tips || []).forEach(function (t) {
+        if (!tip && p[0] >= t[0] && p[1] >= t[1] && p[0] < t[2] && p[1] < t[3]) tip = t[4];
+      });
+      if (c.title !== tip) c.title = tip;
       push(EV.move, [w.info.w, p[0], p[1], (e.buttons & 1) ? 1 : 0]);
     });
     c.addEventListener("contextmenu", function (e) { e.preventDefault(); });

@@ -18,7 +18,7 @@ add_custom_target(web_data ALL
 
 add_library(tc_platform STATIC
   platform/window.cpp platform/menu.cpp platform/draw.cpp platform/pointer.cpp
-  platform/services.cpp platform/dialog.cpp platform/web/png_file.cpp)
+  platform/services.cpp platform/dialog.cpp platform/access.cpp platform/web/png_file.cpp)
 target_include_directories(tc_platform PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_definitions(tc_platform PRIVATE TC_OWN_PNG)
 target_compile_options(tc_platform PRIVATE ${TC_WARNINGS})

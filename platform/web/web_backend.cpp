@@ -257,6 +257,13 @@ struct web_backend : pf_backend {
                         ",\"dialog\":" + (win->is_dialog ? "true" : "false") +
                         ",\"modal\":" + (win->modal ? "true" : "false") + ",\"resource\":" + num(win->resource) +
                         ",\"background\":" + num(win->background);
+        s += ",\"tips\":[";
+        for (size_t i = 0; i < win->tips.size(); ++i) {
+            const pf_area_tip_entry& t = win->tips[i];
+            s += (i ? ",[" : "[") + num(t.area.left) + "," + num(t.area.top) + "," + num(t.area.right) + "," +
+                 num(t.area.bottom) + "," + js(t.tip) + "]";
+        }
+        s += "]";
         if (win->is_dialog) {
             s += ",\"controls\":[";
             for (int i = 0, n = pf_control_count(w); i < n; ++i) s += (i ? "," : "") + control_json(w, pf_control_at(w, i));

@@ -37,6 +37,12 @@ while IFS= read -r hit; do
     breach "${hit%%:*}:$(cut -d: -f2 <<<"$hit")" "a Qt header outside platform/qt/"
 done < <(matches '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "${game[@]}" platform tools bench fuzz tests)
 
+# Only the browser backend sees Emscripten.
+while IFS= read -r hit; do
+    case "$hit" in platform/web/*) continue ;; esac
+    breach "${hit%%:*}:$(cut -d: -f2 <<<"$hit")" "an Emscripten header outside platform/web/"
+done < <(matches '^[[:space:]]*#[[:space:]]*include[[:space:]]*<emscripten' "${game[@]}" platform tools bench fuzz tests)
+
 # The backend interface is the platform's own business.
 while IFS= read -r hit; do
     case "$hit" in platform/*) continue ;; esac
