@@ -103,7 +103,7 @@ informacao descreve(int x, int y) {
         i.linha[3] = impostos(unidades * taxa);
         break;
     case TILE_WATER_PUMP:
-        i.linha[1] = ocupacao(double(conta_blocos(TILE_BUILT)), pelo_menos_um(bombas) * BLOCOS_POR_BOMBA);
+        i.linha[1] = ocupacao(double(conta_blocos(TILE_BUILT)), pelo_menos_um(bombas) * double(BLOCOS_POR_BOMBA));
         i.linha[2] = "Statistics for all the water pumps";
         i.som = "agua.wav";
         break;

@@ -161,6 +161,7 @@ if build_web "$build/data"; then
     for script in "$top"/tests/transcripts/*.script; do
         name=$(basename "$script" .script)
         if cmake -DPROGRAM="$web_build/terracidadela-batch" -DSCRIPT="$script" \
+                -DSAME_PIXELS="node;$top/tests/web/png.js" \
                 -DWORK="$web_build/transcripts/$name" -DDATA="$build/data" \
                 -P "$top/tests/run_transcript.cmake" >"$web_build/transcript-$name.log" 2>&1; then
             passed_total=$((passed_total + 1))

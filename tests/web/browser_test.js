@@ -7,9 +7,9 @@
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const zlib = require("zlib");
 const { spawn, execFileSync } = require("child_process");
 const puppeteer = require("puppeteer-core");
+const { readPng } = require("./png.js");
 
 const [webBuild, batchProgram, nativeData, work] = process.argv.slice(2).map((p) => path.resolve(p));
 const chromium = process.env.TC_CHROMIUM || "/usr/bin/chromium";
@@ -50,42 +50,6 @@ function batch(lines, extra) {
   return { lines: out.split("\n").filter((l) => l !== ""), dir };
 }
 
-// A PNG's pixels as 0x00RRGGBB (8-bit RGB or RGBA, not interlaced: what the batch writes).
-function readPng(file) {
-  const b = fs.readFileSync(file);
-  let pos = 8, w = 0, h = 0, ctype = 0;
-  const idat = [];
-  while (pos < b.length) {
-    const len = b.readUInt32BE(pos), type = b.toString("latin1", pos + 4, pos + 8);
-    const body = b.subarray(pos + 8, pos + 8 + len);
-    if (type === "IHDR") { w = body.readUInt32BE(0); h = body.readUInt32BE(4); ctype = body[9]; }
-    if (type === "IDAT") idat.push(body);
-    pos += 12 + len;
-  }
-  const raw = zlib.inflateSync(Buffer.concat(idat));
-  const ch = ctype === 6 ? 4 : 3, stride = w * ch;
-  const px = new Uint32Array(w * h);
-  let prev = Buffer.alloc(stride), cur = Buffer.alloc(stride);
-  for (let y = 0; y < h; y++) {
-    const f = raw[y * (stride + 1)];
-    for (let i = 0; i < stride; i++) {
-      const x = raw[y * (stride + 1) + 1 + i];
-      const a = i >= ch ? cur[i - ch] : 0, up = prev[i], c = i >= ch ? prev[i - ch] : 0;
-      let v = x;
-      if (f === 1) v += a;
-      else if (f === 2) v += up;
-      else if (f === 3) v += (a + up) >> 1;
-      else if (f === 4) {
-        const p = a + up - c, pa = Math.abs(p - a), pb = Math.abs(p - up), pc = Math.abs(p - c);
-        v += pa <= pb && pa <= pc ? a : pb <= pc ? up : c;
-      }
-      cur[i] = v & 255;
-    }
-    for (let x = 0; x < w; x++) px[y * w + x] = (cur[x * ch] << 16) | (cur[x * ch + 1] << 8) | cur[x * ch + 2];
-    [prev, cur] = [cur, prev];
-  }
-  return { w, h, px };
-}
 
 // ---- the browser side ----
 
