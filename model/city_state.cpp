@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include "model/city_history.h"
 #include "model/tile_catalogue.h"
 
 uint8_t matriz[GRADE][GRADE];
@@ -85,6 +86,7 @@ void city_state_reset() {
     construtor = 0;
     blocox = blocoy = -1;
     mapa_dados = 0;
+    historia_recomeca(0, "");
     pos_scroll = -1;
     cxBloco = cyBloco = 0;
     demolir_shop = 0;

@@ -4,6 +4,7 @@
 #include "model/city_state.h"
 #include "model/random.h"
 #include "persistence/city_arrival.h"
+#include "persistence/history_file.h"
 #include "persistence/rewrite.h"
 #include "view/messages.h"
 
@@ -18,7 +19,13 @@ const char kSemEntrada[] = "TerraCidadela can't load a file with no entrance";
 
 void salva_var(const std::string& file) {
     limpa_temporarios_de(file);   // what a save cut short there left behind
-    if (!grava_arquivo_cidade(file, bytes_cidade(cidade_atual()))) aviso(hmae, kNaoSalvou);
+    if (!grava_arquivo_cidade(file, bytes_cidade(cidade_atual()))) {
+        aviso(hmae, kNaoSalvou);
+        return;
+    }
+    // The history goes beside the city; without it the city still loads, so a failure here
+    // is not the save's.
+    grava_historia_de(file);
 }
 
 void load_var(const std::string& file) {
@@ -38,5 +45,6 @@ void load_var(const std::string& file) {
     aleatorio_semente(semente_do_relogio());
 
     cidade_chegou(chegada::carregada);
+    carrega_historia_de(file);
     gravar = 2;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <vector>
+#include "model/city_history.h"
 #include "model/city_state.h"
 #include "model/road_walk.h"
 #include "model/tile_catalogue.h"
@@ -20,6 +21,27 @@
 #include "year/growth.h"
 
 namespace {
+
+// The accounts the open budget dialog shows, for the history when it closes.
+contas_do_ano g_contas{};
+
+// The year's end in the city's history: the figures the dialog showed, the population and the
+// popularity it left.
+void registra_ano(const contas_do_ano& c) {
+    ano_historia a;
+    a.ano = ano;
+    a.populacao = populacao;
+    a.dinheiro = c.agora;
+    a.popularidade = popularidade;
+    a.credito = credito;
+    a.impostos = c.impostos;
+    a.juros = c.juros;
+    a.folha = c.folha;
+    a.manut_bomba = c.manut_bomba;
+    a.manut_energia = c.manut_energia;
+    a.despesas = c.despesas;
+    historia_acrescenta(a);
+}
 
 // A cost charged to the cash; the line shows it negative.
 float cobra(double custo) {
@@ -96,6 +118,7 @@ bool PROCDLGORCAMENTO(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
         centraliza(dlg);
         para_trafego();
         const contas_do_ano c = fecha_ano();
+        g_contas = c;
         pf_set_item_text(dlg, ID_BUDGET_CASH_BEFORE, valor(c.antes));
         pf_set_item_text(dlg, ID_BUDGET_INTEREST, valor(c.juros));
         pf_set_item_text(dlg, ID_BUDGET_TAXES, valor(c.impostos));
@@ -109,6 +132,7 @@ bool PROCDLGORCAMENTO(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
     case PF_COMMAND:
         if (word != ID_OK && word != ID_CANCEL) return false;
         calcula_popularidade();
+        registra_ano(g_contas);
         // A mandate ends at its fourth year (a city file with a larger count holds it at once).
         if (ano_mandato >= 4 && !eleicao(dlg)) {
             erro_dialogo(dlg);

@@ -187,13 +187,13 @@ TEST_F(Autosave, GenerationsMoveDownAndTheOldestGoes) {
     // The same city again (an exit right after a year's end) moves nothing.
     ASSERT_TRUE(grava_autosave());
     EXPECT_FLOAT_EQ(money_of(gen(1)), 3.0f);
-    // No temporary file is left behind.
+    // No temporary file is left behind: three generations, each with its history.
     int files = 0;
     for (const auto& e : std::filesystem::directory_iterator(pasta_autosave())) {
         (void)e;
         ++files;
     }
-    EXPECT_EQ(files, 3);
+    EXPECT_EQ(files, 6);
 }
 
 // Only a city being played is kept: not the sample on show, not a lost game, not with

@@ -687,7 +687,8 @@ TEST_F(CityFile, SaveWritesTheCityAndNothingElse) {
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(read_file(path("mine.cid")), before);
     EXPECT_EQ(bytes_cidade(cidade_atual()), before);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), files_before + 1);
+    // The city and its history beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), files_before + 2);
     struct stat st;
     ASSERT_EQ(stat(path("mine.cid").c_str(), &st), 0);
     mode_t mask = umask(0);
