@@ -51,7 +51,7 @@ pf_rect lugar_barra;
 
 pf_window hmae;
 uintptr_t hcopia;
-pf_window hDlgBarra, hScroll;
+pf_window hDlgBarra, hScroll, hGraficos;
 pf_accel hAtalho;
 pf_picture hcarroh, hcarrov, hnavio, hcarro;
 pf_pointer cur_atual;
@@ -103,7 +103,7 @@ void city_state_reset() {
     lugar_barra = pf_rect{};
     hmae = 0;
     hcopia = 0;
-    hDlgBarra = hScroll = 0;
+    hDlgBarra = hScroll = hGraficos = 0;
     hAtalho = 0;
     hcarroh = hcarrov = hnavio = hcarro = 0;
     cur_atual = 0;

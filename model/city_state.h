@@ -84,6 +84,7 @@ extern pf_window hmae;                   // main window
 extern uintptr_t hcopia;                 // program instance
 extern pf_window hDlgBarra;              // tool bar
 extern pf_window hScroll;                // scroll window
+extern pf_window hGraficos;              // graphs window
 extern pf_accel hAtalho;                 // accelerator table
 extern pf_picture hcarroh, hcarrov, hnavio, hcarro;  // car and ship pictures, the current car
 extern pf_pointer cur_atual;             // pointer shape set at the last mouse move

@@ -56,6 +56,7 @@ void resources_register_records();
 void resources_register_file_dialogs();
 void resources_register_year_dialogs();
 void resources_register_info_dialog();
+void resources_register_view_dialogs();
 
 void resources_register() {
     resources_register_menus();
@@ -68,4 +69,5 @@ void resources_register() {
     resources_register_file_dialogs();
     resources_register_year_dialogs();
     resources_register_info_dialog();
+    resources_register_view_dialogs();
 }

@@ -30,6 +30,7 @@ enum {
     DLG_INFO = 600, DLG_BUDGET = 601, DLG_RESULT = 602, DLG_TOP_TEN = 603, DLG_ABOUT = 604,
     DLG_NAME = 605, DLG_OBJECTIVES = 606, DLG_FILE = 607, DLG_TOOLS_BAR = 608, DLG_NOTICE = 609,
     DLG_README = 610,   // the game's own read-me window, when no viewer can be started
+    DLG_GRAPHS = 611, DLG_REPORT = 612,
 };
 
 // Every dialog: OK and Cancel (also Escape and the frame's close).
@@ -68,6 +69,16 @@ enum { ID_NAME_TEXT = 500, ID_NAME_TROPHY = 903 };
 
 // Controls of the objectives (606): the population and the cash to beat.
 enum { ID_OBJECTIVE_POPULATION = 500, ID_OBJECTIVE_CASH = 501 };
+
+// Controls of the graphs window (611): the switch of its three panels, the panel it draws the
+// graph in, and its status line.
+enum {
+    ID_GRAPH_POPULATION = 541, ID_GRAPH_CASH = 542, ID_GRAPH_POPULARITY = 543, ID_GRAPH_PANEL = 544,
+    ID_GRAPH_STATUS = 545,
+};
+
+// Controls of the city report (612): its lines, from the first.
+enum { ID_REPORT_FIRST_LINE = 550, REPORT_LINES = 24 };
 
 // Controls of the city file dialog (607).
 enum {

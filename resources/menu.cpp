@@ -68,6 +68,9 @@ const pf_menu_entry main_menu[] = {
     {PF_MENU_ITEM, CMD_VIEW_TAXES, "&Taxes", 0},
     {PF_MENU_ITEM, CMD_VIEW_LIFE, "&Years of life left", 0},
     {PF_MENU_ITEM, CMD_VIEW_FLOORS, "&Floors", 0},
+    {PF_MENU_SEPARATOR, 0, nullptr, 0},
+    {PF_MENU_ITEM, CMD_GRAPHS, "&Graphs", 0},
+    {PF_MENU_ITEM, CMD_CITY_REPORT, "City &report", 0},
     {PF_MENU_END, 0, nullptr, 0},
     {PF_MENU_LAST, 0, nullptr, 0},
 };

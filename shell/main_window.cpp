@@ -22,6 +22,8 @@
 #include "platform/window.h"
 #include "records/top_ten.h"
 #include "resources/ids.h"
+#include "dialogs/city_report.h"
+#include "dialogs/graphs_window.h"
 #include "resources/resources.h"
 #include "shell/map_input.h"
 #include "view/animation.h"
@@ -155,6 +157,8 @@ const command_row commands[] = {
     {CMD_VIEW_POWER, escolhe_mapa_do_comando}, {CMD_VIEW_TAXES, escolhe_mapa_do_comando},
     {CMD_VIEW_LIFE, escolhe_mapa_do_comando}, {CMD_VIEW_FLOORS, escolhe_mapa_do_comando},
     {CMD_SOUND, [](int) { liga_som(!pf_sound_on()); ajustes_mudou(); }},
+    {CMD_GRAPHS, [](int) { abre_graficos(); }},
+    {CMD_CITY_REPORT, [](int) { mostra_relatorio(); }},
 };
 
 const command_row* find_command(int id) {
@@ -282,6 +286,7 @@ int laco_mensagens() {
     pf_msg m;
     while (pf_get_message(&m)) {
         if (hDlgBarra && pf_is_dialog_message(hDlgBarra, &m)) continue;
+        if (hGraficos && pf_is_dialog_message(hGraficos, &m)) continue;
         if (pf_translate_accelerator(hmae, hAtalho, &m)) continue;
         pf_translate_message(&m);
         pf_dispatch_message(&m);

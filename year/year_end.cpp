@@ -53,6 +53,7 @@ struct servico {
     int tool;
     const char* texto;
     uint8_t* falta;   // nullptr: a hard requirement
+    const char* nome;   // what the city report says it needs
 };
 
 // Does this need fail for the current population?
@@ -65,49 +66,51 @@ const servico servicos[] = {
     {TILE_PUBLIC_PARK, CMD_PARK,
      "Build a park before passing the year.\nA park is necessary for each 450 inhabitants.\n"
      "Would you really like to pass the year?",
-     &falta_praca},
+     &falta_praca, "a park"},
     {TILE_PUBLIC_SCHOOL, CMD_SCHOOL,
      "You'd need to build a school before passing the year.\nA school is necessary for each 400 "
      "inhabitants.\nWould you really like to pass the year?",
-     &falta_escola},
-    {TILE_CITY_HALL, CMD_CITY_HALL, kPrefeitura, nullptr},
+     &falta_escola, "a school"},
+    {TILE_CITY_HALL, CMD_CITY_HALL, kPrefeitura, nullptr, "a City Hall"},
     {TILE_NURSERY, CMD_NURSERY,
      "You'd need to build a nursery before passing the year.\nA nursery is necessary each 600 "
      "inhabitants.\nWould you really like to pass the year?",
-     &falta_creche},
+     &falta_creche, "a nursery"},
     {TILE_BUS_DEPOT, CMD_BUS,
      "You'd need to build a bus depot before passing the year.\nA bus depot is necessary each 700 "
      "inhabitants.\nWould you really like to pass the year?",
-     &falta_bus},
+     &falta_bus, "a bus depot"},
     {TILE_POLICE_DEPARTMENT, CMD_POLICE,
      "You'd need to build a police department before passing the year.\nA police department is "
      "necessary each 750 inhabitants.\nWould you really like to pass the year?",
-     &falta_policia},
+     &falta_policia, "a police department"},
     {TILE_PUBLIC_HOSPITAL, CMD_HOSPITAL,
      "You'd need to build a hospital before passing the year.\nA hospital is necessary each 1000 "
      "inhabitants.\nWould you really like to pass the year?",
-     &falta_hospital},
+     &falta_hospital, "a hospital"},
 };
 
-// The checks, in their order: true when the year may pass.
-bool requisitos_do_ano() {
-    int construidos = 0, area_res = 0, area_com = 0;
-    marcax = -1;
-    refaz_percurso();
+// One thing the year's end asks for, as the checks find it.
+struct falta_do_ano {
+    enum { LUZ, LIGACAO, COMERCIO, BOMBA, SERVICO } tipo;
+    int x = -1, y = -1;                 // the building, for LUZ and LIGACAO
+    int quantas = 0;                    // the commercial areas missing, for COMERCIO
+    const servico* s = nullptr;         // for SERVICO
+};
 
+// The checks, in their order, over the walk as it stands: each failure is told to `achou`,
+// which says whether the checks go on.
+template <class F>
+void examina(F&& achou) {
+    int construidos = 0, area_res = 0, area_com = 0;
     for (int x = 0, n = lado_cidade(); x < n; ++x)
         for (int y = 0; y < n; ++y) {
             int code = matriz[x][y];
             if (tile_has(code, TILE_PUBLIC_LINKED)) {
                 if (!ao_lado_de_estrada_iluminada(x, y)) {
-                    aviso(hmae, kSemLuz);
-                    marca(x, y);
-                    return false;
-                }
-                if (estrada[x][y] == 0) {
-                    aviso(hmae, kSemLigacao);
-                    marca(x, y);
-                    return false;
+                    if (!achou(falta_do_ano{falta_do_ano::LUZ, x, y})) return;
+                } else if (estrada[x][y] == 0) {
+                    if (!achou(falta_do_ano{falta_do_ano::LIGACAO, x, y})) return;
                 }
             }
             if (tile_has(code, TILE_BUILT)) ++construidos;
@@ -118,41 +121,87 @@ bool requisitos_do_ano() {
     // At least 30% of the residential area must be matched by commercial area.
     int exigida = int(std::ceil(double(area_res) * 0.3));
     if (exigida > area_com) {
-        int falta = exigida - area_com;
-        std::string texto = falta == 1 ? std::string(kMaisUmComercio)
-                                       : "Delimit " + std::to_string(falta) +
-                                             " more commercial areas before passing the year.\n"
-                                             "At least 30% of the delimited areas for residences must "
-                                             "be delimited areas for commerce.";
-        aviso(hmae, texto);
-        escolhe_ferramenta(CMD_COMMERCIAL);
-        return false;
+        falta_do_ano f{falta_do_ano::COMERCIO};
+        f.quantas = exigida - area_com;
+        if (!achou(f)) return;
     }
 
-    if (long(bombas) * BLOCOS_POR_BOMBA < construidos) {
-        aviso(hmae, kBomba);
-        escolhe_ferramenta(CMD_PUMP);
-        bomba_nova = 1;
-        return false;
-    }
+    if (long(bombas) * BLOCOS_POR_BOMBA < construidos && !achou(falta_do_ano{falta_do_ano::BOMBA})) return;
 
     for (const servico& s : servicos) {
         if (!falta_servico(s)) continue;
-        if (!s.falta) {
-            aviso(hmae, s.texto);
-            escolhe_ferramenta(s.tool);
-            return false;
-        }
-        if (!pergunta(hmae, s.texto)) {
-            escolhe_ferramenta(s.tool);
-            return false;
-        }
-        *s.falta = 1;
+        falta_do_ano f{falta_do_ano::SERVICO};
+        f.s = &s;
+        if (!achou(f)) return;
     }
-    return true;
+}
+
+// The checks, in their order: true when the year may pass. The first failure says why and
+// stops them; a soft need asks, and passes when the player wants it.
+bool requisitos_do_ano() {
+    marcax = -1;
+    refaz_percurso();
+    bool passa = true;
+    examina([&passa](const falta_do_ano& f) {
+        switch (f.tipo) {
+        case falta_do_ano::LUZ:
+        case falta_do_ano::LIGACAO:
+            aviso(hmae, f.tipo == falta_do_ano::LUZ ? kSemLuz : kSemLigacao);
+            marca(f.x, f.y);
+            break;
+        case falta_do_ano::COMERCIO:
+            aviso(hmae, f.quantas == 1 ? std::string(kMaisUmComercio)
+                                       : "Delimit " + std::to_string(f.quantas) +
+                                             " more commercial areas before passing the year.\n"
+                                             "At least 30% of the delimited areas for residences must "
+                                             "be delimited areas for commerce.");
+            escolhe_ferramenta(CMD_COMMERCIAL);
+            break;
+        case falta_do_ano::BOMBA:
+            aviso(hmae, kBomba);
+            escolhe_ferramenta(CMD_PUMP);
+            bomba_nova = 1;
+            break;
+        case falta_do_ano::SERVICO:
+            if (f.s->falta && pergunta(hmae, f.s->texto)) {
+                *f.s->falta = 1;
+                return true;
+            }
+            if (!f.s->falta) aviso(hmae, f.s->texto);
+            escolhe_ferramenta(f.s->tool);
+            break;
+        }
+        passa = false;
+        return false;
+    });
+    return passa;
 }
 
 }  // namespace
+
+std::vector<std::string> o_que_o_ano_pede() {
+    std::vector<std::string> pede;
+    examina([&pede](const falta_do_ano& f) {
+        switch (f.tipo) {
+        case falta_do_ano::LUZ:
+            pede.push_back(texto_formatado("a paved road with power lines beside the building at %d, %d", f.x, f.y));
+            break;
+        case falta_do_ano::LIGACAO:
+            pede.push_back(texto_formatado("a road to the entrance for the building at %d, %d", f.x, f.y));
+            break;
+        case falta_do_ano::COMERCIO:
+            pede.push_back(f.quantas == 1 ? std::string("one more commercial area")
+                                          : texto_formatado("%d more commercial areas", f.quantas));
+            break;
+        case falta_do_ano::BOMBA: pede.push_back("a water pump"); break;
+        case falta_do_ano::SERVICO:
+            pede.push_back(std::string(f.s->nome) + (f.s->falta ? " (it would ask)" : ""));
+            break;
+        }
+        return true;
+    });
+    return pede;
+}
 
 void passa_ano() {
     if (!requisitos_do_ano()) return;

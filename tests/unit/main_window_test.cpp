@@ -46,6 +46,9 @@ const std::vector<expected_item> view_popup = {
     {PF_MENU_ITEM, 446, "&Taxes", 0},
     {PF_MENU_ITEM, 447, "&Years of life left", 0},
     {PF_MENU_ITEM, 448, "&Floors", 0},
+    {PF_MENU_SEPARATOR, 0, "", 0},
+    {PF_MENU_ITEM, 449, "&Graphs", 0},
+    {PF_MENU_ITEM, 450, "City &report", 0},
 };
 
 const std::vector<expected_item> tools_popup = {
@@ -318,5 +321,5 @@ TEST_F(MainWindow, EveryItemOfTheMenuBarHasItsCommandInTheDispatch) {
         }
     EXPECT_GT(items, 30);
     // Numbers that are no command of the game go on to the platform.
-    for (int id : {0, 399, 415, 420, 450, 9999}) EXPECT_FALSE(comando_da_janela(id)) << id;
+    for (int id : {0, 399, 415, 420, 451, 9999}) EXPECT_FALSE(comando_da_janela(id)) << id;
 }

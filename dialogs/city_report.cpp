@@ -1,0 +1,76 @@
+// The city report: the figures the budget and objectives dialogs showed, in one place, and
+// a preview of the next year's end.
+#include "dialogs/city_report.h"
+#include "model/city_history.h"
+#include "model/city_state.h"
+#include "platform/dialog.h"
+#include "platform/window.h"
+#include "resources/ids.h"
+#include "view/dialog_place.h"
+#include "view/messages.h"
+#include "view/text_format.h"
+#include "year/budget.h"
+#include "year/year_end.h"
+
+std::vector<std::string> linhas_do_relatorio() {
+    std::vector<std::string> l;
+    const std::vector<ano_historia>& h = historia();
+    if (h.empty()) {
+        l.push_back("No year has ended yet.");
+    } else {
+        const ano_historia& a = h.back();
+        auto v = [](double x) { return valor(float(x)); };
+        l.push_back(texto_formatado("Budget of year %d:", a.ano));
+        l.push_back("  Bank interest (10% per year): " + v(a.juros));
+        l.push_back("  Pay roll: " + v(a.folha));
+        l.push_back("  Water pump maintenance: " + v(a.manut_bomba));
+        l.push_back("  Power bill: " + v(a.manut_energia));
+        l.push_back("  Education, security, health, etc... : " + v(a.despesas));
+        l.push_back("  Colected taxes: " + v(a.impostos));
+        l.push_back("  Cash now: " + v(a.dinheiro));
+    }
+    // The services the player went on without at a year's end.
+    const struct {
+        const uint8_t* falta;
+        const char* nome;
+    } faltas[] = {{&falta_policia, "police"}, {&falta_escola, "school"}, {&falta_hospital, "hospital"},
+                  {&falta_praca, "park"},     {&falta_creche, "nursery"}, {&falta_bus, "bus"}};
+    std::string lista;
+    for (const auto& f : faltas)
+        if (*f.falta) lista += (lista.empty() ? "" : ", ") + std::string(f.nome);
+    l.push_back("Lacking since a year's end: " + (lista.empty() ? std::string("nothing") : lista));
+    l.push_back(texto_formatado("Objectives of the mandate: population over %d, cash over D$%.2f", int(pop_ant),
+                                double(dinheiro_ant)));
+    const int faltam = ano_mandato < 4 ? 4 - ano_mandato : 0;
+    l.push_back(faltam == 1 ? std::string("The election comes at the next year's end.")
+                            : texto_formatado("Years to the next election: %d", faltam));
+    l.push_back("Before the next year:");
+    std::vector<std::string> pede = o_que_o_ano_pede();
+    if (pede.empty()) l.push_back("  nothing: the year can pass.");
+    for (const std::string& p : pede) l.push_back("  " + p);
+    return l;
+}
+
+bool PROCDLGRELATORIO(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
+    switch (msg) {
+    case PF_INITDIALOG: {
+        centraliza(dlg);
+        std::vector<std::string> l = linhas_do_relatorio();
+        if (l.size() > REPORT_LINES) {
+            l.resize(REPORT_LINES);
+            l.back() = "  ... and more";
+        }
+        for (size_t i = 0; i < l.size(); ++i) pf_set_item_text(dlg, ID_REPORT_FIRST_LINE + int(i), l[i]);
+        return true;
+    }
+    case PF_COMMAND:
+        if (word != ID_OK && word != ID_CANCEL) return false;
+        pf_end_dialog(dlg, int(word));
+        return true;
+    }
+    return false;
+}
+
+void mostra_relatorio() {
+    if (pf_dialog_box(DLG_REPORT, hmae, PROCDLGRELATORIO) == -1) erro_dialogo(hmae);
+}
