@@ -16,6 +16,10 @@ namespace {
 
 int g_grafico = GRAFICO_POPULACAO;
 
+// A desktop moves the keyboard between the switch's buttons with the arrow keys itself, and
+// says so only through the focus: the window looks at it this often.
+enum { TIMER_FOCO = 1, PERIODO_FOCO = 100 };
+
 const int kBotoes[GRAFICOS] = {ID_GRAPH_POPULATION, ID_GRAPH_CASH, ID_GRAPH_POPULARITY};
 const pf_color kCores[GRAFICOS] = {pf_rgb(0, 64, 192), pf_rgb(0, 128, 0), pf_rgb(192, 0, 0)};
 const char* const kTitulos[GRAFICOS] = {"POPULATION", "CASH D$", "POPULARITY %"};
@@ -104,6 +108,8 @@ void desenha(pf_window dlg, pf_dc dc) {
 void mostra(pf_window dlg, int g) {
     g_grafico = (g + GRAFICOS) % GRAFICOS;
     for (int i = 0; i < GRAFICOS; ++i) pf_set_item_pressed(dlg, kBotoes[i], i == g_grafico);
+    // The keyboard stays on the panel's button, so that the arrows go on from there.
+    if (pf_focus_item(dlg) != kBotoes[g_grafico]) pf_set_focus_item(dlg, kBotoes[g_grafico]);
     pf_set_item_text(dlg, ID_GRAPH_STATUS, status_dos_graficos());
     pf_invalidate(dlg, nullptr, true);
     pf_update_window(dlg);
@@ -133,7 +139,12 @@ bool PROCDLGGRAFICOS(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
     switch (msg) {
     case PF_INITDIALOG:
         mostra(dlg, g_grafico);
+        pf_set_timer(dlg, TIMER_FOCO, PERIODO_FOCO);
         return false;
+    case PF_TIMER:
+        for (int i = 0; i < GRAFICOS; ++i)
+            if (pf_focus_item(dlg) == kBotoes[i] && i != g_grafico) mostra(dlg, i);
+        return true;
     case PF_PAINT: {
         pf_rect r;
         pf_dc dc = pf_begin_paint(dlg, &r);
@@ -159,6 +170,7 @@ bool PROCDLGGRAFICOS(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
         }
         return false;
     case PF_DESTROY:
+        pf_kill_timer(dlg, TIMER_FOCO);
         if (hGraficos == dlg) hGraficos = 0;
         return false;
     }

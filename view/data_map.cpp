@@ -62,6 +62,7 @@ void marca_itens() {
     if (!hmae) return;
     pf_menu m = pf_get_menu(hmae);
     for (int i = 0; i < MAPAS; ++i) pf_check_menu_item(m, kComandos[i], i == mapa_dados);
+    pf_draw_menu_bar(hmae);   // the desktop's menu shows the marks once told
 }
 
 int escala_legenda() {

@@ -31,7 +31,11 @@
 #include "platform/window.h"
 #include "resources/ids.h"
 #include "shell/main_window.h"
+#include "view/data_map.h"
 #include "view/keyboard_cursor.h"
+#include "dialogs/graphs_window.h"
+#include "model/city_history.h"
+#include "model/road_walk.h"
 #include "tests/unit/lost_election_city.h"
 
 namespace fs = std::filesystem;
@@ -130,6 +134,7 @@ void loop_once() {
     pf_msg m;
     if (!pf_get_message(&m)) return;
     if (hDlgBarra && pf_is_dialog_message(hDlgBarra, &m)) return;
+    if (hGraficos && pf_is_dialog_message(hGraficos, &m)) return;
     if (pf_translate_accelerator(hmae, hAtalho, &m)) return;
     pf_translate_message(&m);
     pf_dispatch_message(&m);
@@ -657,6 +662,135 @@ TEST_F(QtGame, RecordsAfterALostElectionStackOverTheBudget) {
             EXPECT_TRUE(dialogs[i].transient_parent);
         }
     }
+}
+
+namespace {
+
+// Where the screenshots of the data maps and the graphs go (TC_SHOT_DIR), none when unset.
+void keep_shot(const QImage& img, const char* name) {
+    if (const char* d = std::getenv("TC_SHOT_DIR"); d && *d) img.save(QString(d) + "/" + name + ".png");
+}
+
+// A small city along a powered asphalt road from the entrance: houses, their commerce, and a
+// road and a house cut off from it; three pumps counted, Beginner, so twelve years can pass.
+void lay_a_city() {
+    for (int x = 0; x < 8; ++x) {
+        matriz[x][2] = TILE_POWERED_ASPHALT_WE;
+        vida_util[x][2] = uint8_t(1 + x * 3);
+    }
+    estx = 0;
+    esty = 2;
+    for (int x = 0; x < 6; ++x) {
+        matriz[x][1] = TILE_HOUSE;
+        pop[x][1] = uint8_t(5 + 4 * x);
+        taxas[x][1] = 0.5f;
+        vida_util[x][1] = uint8_t(2 + 5 * x);
+        populacao = int16_t(populacao + pop[x][1]);
+    }
+    matriz[2][3] = TILE_RESIDENTIAL_BUILDING;
+    andares[2][3] = 9;
+    pop[2][3] = 40;
+    taxas[2][3] = 0.75f;
+    vida_util[2][3] = 20;
+    populacao = int16_t(populacao + 40);
+    for (int x = 4; x < 7; ++x) matriz[x][3] = TILE_COMMERCIAL_LOT;
+    matriz[6][6] = TILE_NON_PAVED_WE;
+    matriz[6][7] = TILE_HOUSE;
+    bombas = 3;
+    pracas = 1;
+    dinheiro = 500.0f;
+    nivel = 0;
+    refaz_percurso();
+}
+
+QAction* view_action(QMenuBar* bar, int command) {
+    return find_action(bar, QString::fromStdString(pf_menu_item_text(pf_get_menu(hmae), command)));
+}
+
+}  // namespace
+
+// The View popup in the real window: each data map chosen from it tints the map, F7 goes on to
+// the next one; the graphs window opens from it and closes with Escape, its arrows switching
+// the panel; the report opens from it as a modal dialog.
+TEST(SeeTheCity, ViewPopupDataMapsGraphsAndReport) {
+    real_game g;
+    ASSERT_TRUE(g.start());
+    lay_a_city();
+    pf_invalidate(g.w, nullptr, true);
+    pf_update_window(g.w);
+    run_until(nullptr, 60);
+    QMenuBar* bar = qt_menu_bar(g.w);
+    ASSERT_NE(bar, nullptr);
+    QAction* view = find_action(bar, "&View");
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->menu(), nullptr);
+    const QImage plain = g.client->grab().toImage();
+    keep_shot(plain, "map_plain");
+    const struct {
+        int command;
+        const char* shot;
+    } maps[] = {{CMD_VIEW_LINKED, "map_linked"}, {CMD_VIEW_POWER, "map_power"}, {CMD_VIEW_TAXES, "map_taxes"},
+                {CMD_VIEW_LIFE, "map_life"},     {CMD_VIEW_FLOORS, "map_floors"}};
+    for (const auto& m : maps) {
+        SCOPED_TRACE(m.shot);
+        QAction* a = view_action(bar, m.command);
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+        ASSERT_TRUE(run_until([&] { return mapa_dados == mapa_do_comando(m.command); }));
+        run_until(nullptr, 60);
+        EXPECT_TRUE(a->isChecked());
+        const QImage shot = g.client->grab().toImage();
+        keep_shot(shot, m.shot);
+        // The house cut off from the road is tinted where the map speaks of it; the building
+        // with nine floors on the floors map.
+        const QPoint cut_off = block_centre(6, 7), tall = block_centre(2, 3);
+        const bool speaks_of_it = m.command == CMD_VIEW_LINKED || m.command == CMD_VIEW_POWER || m.command == CMD_VIEW_LIFE;
+        EXPECT_EQ(shot.pixel(cut_off) != plain.pixel(cut_off), speaks_of_it);
+        if (m.command == CMD_VIEW_FLOORS) {
+            EXPECT_NE(shot.pixel(tall), plain.pixel(tall));
+        }
+    }
+    // F7 on the map: from the last data map back to the plain one, then the first.
+    QTest::mouseClick(g.client, Qt::RightButton, {}, block_centre(9, 9));   // the keyboard to the map
+    run_until(nullptr, 60);
+    type(Qt::Key_F7);
+    EXPECT_EQ(mapa_dados, MAPA_NORMAL);
+    type(Qt::Key_F7);
+    EXPECT_EQ(mapa_dados, MAPA_LIGADOS);
+
+    // Twelve years, each budget and election closed.
+    for (int y = 1; y <= 12; ++y) {
+        pf_post_message(g.w, PF_COMMAND, CMD_PASS_YEAR, PF_NOTIFY_MENU);
+        ASSERT_TRUE(run_until([y] { return ano == y && !pf_modal_window(); }, 10000)) << y;
+    }
+    ASSERT_EQ(historia().size(), 12u);
+
+    view_action(bar, CMD_GRAPHS)->trigger();
+    ASSERT_TRUE(run_until([] { return hGraficos != 0; }));
+    QWidget* graphs = qt_frame_widget(hGraficos);
+    ASSERT_NE(graphs, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(graphs));
+    run_until(nullptr, 100);
+    keep_shot(qt_client_widget(hGraficos)->grab().toImage(), "graphs_population");
+    graphs->activateWindow();
+    QTest::mouseClick(qt_control_widget(hGraficos, ID_GRAPH_CASH), Qt::LeftButton);
+    ASSERT_TRUE(run_until([] { return grafico_mostrado() == GRAFICO_DINHEIRO; }));
+    type(Qt::Key_Right);
+    EXPECT_TRUE(run_until([] { return grafico_mostrado() == GRAFICO_POPULARIDADE; }, 1000));
+    run_until(nullptr, 100);
+    keep_shot(qt_client_widget(hGraficos)->grab().toImage(), "graphs_popularity");
+    type(Qt::Key_Left);
+    EXPECT_TRUE(run_until([] { return grafico_mostrado() == GRAFICO_DINHEIRO; }, 1000));
+    run_until(nullptr, 100);
+    keep_shot(qt_client_widget(hGraficos)->grab().toImage(), "graphs_cash");
+    type(Qt::Key_Escape);
+    ASSERT_TRUE(run_until([] { return hGraficos == 0; }));
+
+    const size_t before = g.opened().size();
+    view_action(bar, CMD_CITY_REPORT)->trigger();
+    ASSERT_TRUE(run_until([&] { return g.opened().size() > before; }));
+    EXPECT_EQ(g.opened().back(), DLG_REPORT);
+    EXPECT_EQ(g.boxes, 0);
 }
 
 int main(int argc, char** argv) {
