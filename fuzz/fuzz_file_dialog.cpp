@@ -114,19 +114,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(counter <= 10);
     for (int i = 0; i < counter; ++i) check(std::memchr(arquivos[i], '\0', sizeof arquivos[i]) != nullptr);
     // The sample's files are as they were; a load adds nothing; a save adds at most one
-    // regular file straight in the folder, never under a sample's name.
+    // regular file straight in the folder, never under a sample's name, and its history
+    // beside it.
     std::map<std::string, std::string> depois = conteudo();
-    int novos = 0;
+    int novos = 0, historias = 0;
     for (const auto& [nome, bytes] : depois) {
         auto antes_dele = antes.find(nome);
         if (antes_dele == antes.end()) {
             check(salva && !reservado(nome) && bytes != "(not a file)");
-            ++novos;
+            const std::string sufixo = ".history.csv";
+            const bool historia = nome.size() > sufixo.size() &&
+                                  nome.compare(nome.size() - sufixo.size(), sufixo.size(), sufixo) == 0;
+            if (historia) ++historias;
+            else ++novos;
         } else if (reservado(nome)) {
             check(bytes == antes_dele->second);
         }
     }
-    check(novos <= 1);
+    check(novos <= 1 && historias <= 1);
     for (const auto& [nome, bytes] : antes) check(depois.count(nome) == 1);
     return 0;
 }
