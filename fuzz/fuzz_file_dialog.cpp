@@ -13,11 +13,13 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <vector>
 #include <string>
 #include "fuzz/confine.h"
 #include "fuzz/game_folder.h"
 #include "model/city_state.h"
 #include "persistence/file_dialog.h"
+#include "persistence/history_file.h"
 #include "platform/dialog.h"
 #include "platform/draw.h"
 #include "platform/headless/headless.h"
@@ -117,21 +119,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // regular file straight in the folder, never under a sample's name, and its history
     // beside it.
     std::map<std::string, std::string> depois = conteudo();
-    int novos = 0, historias = 0;
+    std::vector<std::string> novos;
     for (const auto& [nome, bytes] : depois) {
         auto antes_dele = antes.find(nome);
         if (antes_dele == antes.end()) {
             check(salva && !reservado(nome) && bytes != "(not a file)");
-            const std::string sufixo = ".history.csv";
-            const bool historia = nome.size() > sufixo.size() &&
-                                  nome.compare(nome.size() - sufixo.size(), sufixo.size(), sufixo) == 0;
-            if (historia) ++historias;
-            else ++novos;
+            novos.push_back(nome);
         } else if (reservado(nome)) {
             check(bytes == antes_dele->second);
         }
     }
-    check(novos <= 1 && historias <= 1);
+    // Two new files are a city and its history.
+    check(novos.size() <= 2);
+    if (novos.size() == 2)
+        check(arquivo_historia(novos[0]) == novos[1] || arquivo_historia(novos[1]) == novos[0]);
     for (const auto& [nome, bytes] : antes) check(depois.count(nome) == 1);
     return 0;
 }

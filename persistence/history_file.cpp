@@ -133,7 +133,16 @@ bool le_historia(const std::string& bytes, int ano_da_cidade, std::vector<ano_hi
 }
 
 bool grava_historia_de(const std::string& cidade) {
-    return regrava_no_lugar(arquivo_historia(cidade), bytes_historia(historia()), true);
+    // A file of that name that is no history (a city saved under such a name) is never
+    // written over.
+    const std::string arquivo = arquivo_historia(cidade);
+    struct stat st;
+    if (::stat(arquivo.c_str(), &st) == 0) {
+        std::string antes;
+        if (!le_arquivo(arquivo, &antes) || antes.compare(0, sizeof kCabecalhoHistoria - 1, kCabecalhoHistoria) != 0)
+            return false;
+    }
+    return regrava_no_lugar(arquivo, bytes_historia(historia()), true);
 }
 
 void carrega_historia_de(const std::string& cidade) {

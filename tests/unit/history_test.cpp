@@ -175,6 +175,21 @@ TEST_F(History, LoadReadsTheCompanionOrStartsAtTheCitysYear) {
     EXPECT_EQ(historia().back().ano, 4);
 }
 
+// A file that stands where the history would go but is none (a city saved under that name)
+// is never written over; the city itself is saved.
+TEST_F(History, SaveNeverWritesOverAFileThatIsNoHistory) {
+    play_years(1);
+    const std::string other = dir.path() + "/town.history.csv";
+    salva_var(other);   // a city under the companion's name
+    const std::string kept = read_file(other);
+    ASSERT_EQ(kept.substr(0, 15), "*TerraCidadela*");
+    hl_clear_events();
+    salva_var(dir.path() + "/town.cid");
+    EXPECT_EQ(read_file(other), kept);
+    EXPECT_FALSE(read_file(dir.path() + "/town.cid").empty());
+    for (const std::string& e : hl_events()) EXPECT_NE(e.rfind("message", 0), 0u) << e;
+}
+
 TEST_F(History, CompanionNameAndDotDecimals) {
     EXPECT_EQ(arquivo_historia("/a/b/Town.CID"), "/a/b/Town.history.csv");
     EXPECT_EQ(arquivo_historia("city"), "city.history.csv");
