@@ -13,6 +13,7 @@
 #include <cstring>
 #include "model/city_state.h"
 #include "persistence/city_file.h"
+#include "persistence/history_file.h"
 #include "persistence/rewrite.h"
 #include "platform/menu.h"
 #include "platform/window.h"
@@ -143,6 +144,13 @@ void sincroniza_pasta(const std::string& pasta) {
     ::close(fd);
 }
 
+// Moves the history kept beside generation file `de` to the one beside `para`; with none
+// there, `para` keeps none either (never an older generation's).
+void desce_historia(const std::string& de, const std::string& para) {
+    const std::string a = arquivo_historia(de), b = arquivo_historia(para);
+    if (std::rename(a.c_str(), b.c_str()) != 0) ::unlink(b.c_str());
+}
+
 // With the folder locked: `novo`, a whole city in the folder, becomes the newest generation.
 // The whole generations move down one, the oldest going; a damaged one is set aside.
 bool entra_geracao(const std::string& pasta, const std::string& novo, std::string* motivo) {
@@ -164,6 +172,7 @@ bool entra_geracao(const std::string& pasta, const std::string& novo, std::strin
             *motivo = com_erro("the older generations in " + pasta + " cannot be moved");
             return false;
         }
+        desce_historia(arquivo_autosave(inteiras[i]), arquivo_autosave(alvo));
     }
     if (std::rename(novo.c_str(), arquivo_autosave(0).c_str()) != 0) {
         *motivo = com_erro("the new generation in " + pasta + " cannot be named");
@@ -245,6 +254,9 @@ bool grava_autosave() {
         ::unlink(novo.c_str());
         return false;
     }
+    // Its history beside it, never one an older generation left there.
+    ::unlink(arquivo_historia(arquivo_autosave(0)).c_str());
+    grava_historia_de(arquivo_autosave(0));
     atualiza_item_continuar();
     return true;
 }

@@ -2,6 +2,7 @@
 // city file and the autosave, read back at a load; a missing or damaged companion only starts
 // the history at the city's year.
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "model/city_history.h"
 #include "model/road_walk.h"
 #include "model/tile_catalogue.h"
+#include "persistence/autosave.h"
 #include "persistence/city_file.h"
 #include "persistence/history_file.h"
 #include "resources/ids.h"
@@ -188,6 +190,29 @@ TEST_F(History, SaveNeverWritesOverAFileThatIsNoHistory) {
     EXPECT_EQ(read_file(other), kept);
     EXPECT_FALSE(read_file(dir.path() + "/town.cid").empty());
     for (const std::string& e : hl_events()) EXPECT_NE(e.rfind("message", 0), 0u) << e;
+}
+
+// Each autosave generation keeps the history of its own city, and --continue reads it back.
+TEST_F(History, EachAutosaveGenerationKeepsItsOwnHistory) {
+    const std::string state = dir.path() + "/state";
+    const char* old = std::getenv("XDG_STATE_HOME");
+    const std::string kept_env = old ? old : "";
+    ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+    autosave_liga(true);
+    play_years(1);
+    ASSERT_TRUE(grava_autosave());
+    play_years(1);
+    ASSERT_TRUE(grava_autosave());
+    auto rows = [](const std::string& city) { return split(read_file(arquivo_historia(city)), '\n').size() - 1; };
+    EXPECT_EQ(rows(arquivo_autosave(0)), 2u);
+    EXPECT_EQ(rows(arquivo_autosave(1)), 1u);
+    command(CMD_CITY_5);
+    ASSERT_TRUE(continua_partida());
+    EXPECT_EQ(ano, 2);
+    EXPECT_EQ(historia().size(), 2u);
+    autosave_liga(false);
+    if (old) ::setenv("XDG_STATE_HOME", kept_env.c_str(), 1);
+    else ::unsetenv("XDG_STATE_HOME");
 }
 
 TEST_F(History, CompanionNameAndDotDecimals) {
