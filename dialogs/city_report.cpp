@@ -1,6 +1,7 @@
 // The city report: the figures the budget and objectives dialogs showed, in one place, and
 // a preview of the next year's end.
 #include "dialogs/city_report.h"
+#include "dialogs/graphs_window.h"
 #include "model/city_history.h"
 #include "model/city_state.h"
 #include "platform/dialog.h"
@@ -16,7 +17,8 @@ std::vector<std::string> linhas_do_relatorio() {
     std::vector<std::string> l;
     const std::vector<ano_historia>& h = historia();
     if (h.empty()) {
-        l.push_back("No year has ended yet.");
+        l.push_back(historia_desde() > 0 ? "The last budget is not in the city's history."
+                                         : "No year has ended yet.");
     } else {
         const ano_historia& a = h.back();
         auto v = [](double x) { return valor(float(x)); };
@@ -44,6 +46,7 @@ std::vector<std::string> linhas_do_relatorio() {
     const int faltam = ano_mandato < 4 ? 4 - ano_mandato : 0;
     l.push_back(faltam == 1 ? std::string("The election comes at the next year's end.")
                             : texto_formatado("Years to the next election: %d", faltam));
+    l.push_back("History: " + status_dos_graficos());
     l.push_back("Before the next year:");
     std::vector<std::string> pede = o_que_o_ano_pede();
     if (pede.empty()) l.push_back("  nothing: the year can pass.");
