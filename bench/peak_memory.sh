@@ -18,7 +18,8 @@ while [ "$i" -lt "$rounds" ]; do
     "$empty" >/dev/null 2>&1 &
     pid=$!
     sleep 3
-    sed -n 's/^VmHWM:[^0-9]*\([0-9]*\).*/\1/p' "/proc/$pid/status" >> "$work/empty"
+    # The larger of the high-water mark and the resident size (the mark is folded in late).
+    awk '/^(VmHWM|VmRSS):/ { if ($2 > m) m = $2 } END { print m }' "/proc/$pid/status" >> "$work/empty"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     "$bench" --peak-memory | sed -n 's/^peak_kb=\([0-9]*\)/\1/p' >> "$work/game"

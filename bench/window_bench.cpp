@@ -334,6 +334,15 @@ long status_kb(const char* campo) {
     return -1;
 }
 
+// The most resident memory seen at the steps below: the kernel's high-water mark is kept per
+// thread and folded in late, so it can read less than a count taken while the box was open.
+long g_pico_visto = 0;
+void anota(const char* quando) {
+    const long rss = status_kb("VmRSS:"), hwm = status_kb("VmHWM:");
+    g_pico_visto = std::max({g_pico_visto, rss, hwm});
+    std::fprintf(stderr, "%s: rss %ld kB, peak %ld kB\n", quando, rss, hwm);
+}
+
 // The most memory this process held (kB) once the game ran its traffic over a 40 by 40 city
 // and the about box was opened over it twice, each time long enough to show all its frames.
 int memoria_de_pico() {
@@ -341,7 +350,7 @@ int memoria_de_pico() {
         std::fprintf(stderr, "no display\n");
         return 1;
     }
-    std::fprintf(stderr, "game up: rss %ld kB, peak %ld kB\n", status_kb("VmRSS:"), status_kb("VmHWM:"));
+    anota("game up");
     reinicia_trafego();
     static int aberturas = 0;
     // Each opening closes itself with OK once its frames went round; the next opens 1 s later.
@@ -355,17 +364,16 @@ int memoria_de_pico() {
             return;
         }
         ok.start(6000);
-        QTimer::singleShot(5900, [] {
-            std::fprintf(stderr, "about box open: rss %ld kB, peak %ld kB\n", status_kb("VmRSS:"), status_kb("VmHWM:"));
-        });
+        QTimer::singleShot(5900, [] { anota("about box open"); });
         mostra_sobre();   // nested loop until OK
         ok.stop();
-        std::fprintf(stderr, "about box closed: rss %ld kB, peak %ld kB\n", status_kb("VmRSS:"), status_kb("VmHWM:"));
+        anota("about box closed");
         QTimer::singleShot(1000, abre);
     };
     QTimer::singleShot(2000, abre);
     laco_mensagens();
-    std::printf("peak_kb=%ld\n", status_kb("VmHWM:"));
+    anota("end");
+    std::printf("peak_kb=%ld\n", g_pico_visto);
     return 0;
 }
 

@@ -699,7 +699,8 @@ struct framed_as {
     }
 };
 framed_as g_framed_as;
-std::map<int, std::vector<uint32_t>> g_framed;
+// By picture number and tint (quarters in the top byte over the colour; 0: none).
+std::map<std::pair<int, uint32_t>, std::vector<uint32_t>> g_framed;
 std::vector<const uint32_t*> g_framed_row;
 
 void forget_framed() {
@@ -707,17 +708,29 @@ void forget_framed() {
     g_framed_as = framed_as{};
 }
 
-const uint32_t* framed(int id, const uint32_t* picture, const framed_as& f) {
-    auto it = g_framed.find(id);
+uint32_t tint_key(const pf_cell_tint* t) {
+    if (!t || t->quarters < 1 || t->quarters > 3) return 0;
+    return (uint32_t(t->quarters) << 24) | (t->color & 0xFFFFFFu);
+}
+
+// A cell without a picture takes no tint, as a copy that never happens takes none.
+const uint32_t* framed(int id, const uint32_t* picture, uint32_t tint, const framed_as& f) {
+    if (!picture) tint = 0;
+    auto it = g_framed.find({id, tint});
     if (it != g_framed.end()) return it->second.data();
     const int pw = f.cell_w - f.inset;
     std::vector<uint32_t> rows(size_t(f.cell_w) * size_t(f.picture_h), f.paper);
     for (int y = 0; y < f.picture_h; ++y) {
         uint32_t* o = &rows[size_t(y) * size_t(f.cell_w)];
         o[0] = f.line;
-        if (picture) std::memcpy(o + f.inset, picture + size_t(y) * size_t(pw), size_t(pw) * sizeof(uint32_t));
+        if (!picture) continue;
+        if (tint)
+            put_row_tinted(o + f.inset, picture + size_t(y) * size_t(pw), nullptr, pw,
+                           tint_mix(tint & 0xFFFFFFu, int(tint >> 24)));
+        else
+            std::memcpy(o + f.inset, picture + size_t(y) * size_t(pw), size_t(pw) * sizeof(uint32_t));
     }
-    return g_framed.emplace(id, std::move(rows)).first->second.data();
+    return g_framed.emplace(std::make_pair(id, tint), std::move(rows)).first->second.data();
 }
 
 // Words [x0, x1) of row, cut to [l, r), in colour c.
@@ -799,10 +812,11 @@ void pf_draw_tile_grid(pf_dc dc, const pf_tile_grid& g, const pf_rect& where) {
         if (row_of_pictures != v) {
             row_of_pictures = v;
             for (int u = 0; u < n; ++u) {
-                const int id = g.cells[size_t(v) * size_t(n) + size_t(u)];
+                const size_t k = size_t(v) * size_t(n) + size_t(u);
+                const int id = g.cells[k];
                 const uint32_t* p = picture_of(id);
                 g_grid_row[size_t(u)] = p;
-                g_framed_row[size_t(u)] = framed(p ? id : 0, p, f);
+                g_framed_row[size_t(u)] = framed(p ? id : 0, p, g.tints ? tint_key(&g.tints[k]) : 0, f);
             }
         }
         if (whole_width && lines_here) {
@@ -816,15 +830,16 @@ void pf_draw_tile_grid(pf_dc dc, const pf_tile_grid& g, const pf_rect& where) {
             span(row, right_of_cells, r, l, r, g.paper);
             continue;
         }
-        const size_t offset = size_t(ry - g.inset) * size_t(pw);
         span(row, l, r, l, r, g.paper);
         for (int u = std::max(0, l / cw); u < n && u * cw < r; ++u) {
             const int x = u * cw;
             if (u && x >= l && lines_here) row[x] = g.line;
-            const uint32_t* p = g_grid_row[size_t(u)];
+            // The picture's pixels of the cell's row (tinted when the cell is).
+            const uint32_t* p = g_grid_row[size_t(u)] ? g_framed_row[size_t(u)] : nullptr;
             const int x0 = std::max(x + g.inset, l), x1 = std::min(x + cw, r);
             if (p && x0 < x1)
-                std::memcpy(row + x0, p + offset + size_t(x0 - x - g.inset), size_t(x1 - x0) * sizeof(uint32_t));
+                std::memcpy(row + x0, p + size_t(ry - g.inset) * size_t(cw) + size_t(x0 - x),
+                            size_t(x1 - x0) * sizeof(uint32_t));
         }
     }
 }

@@ -83,13 +83,19 @@ inline int pf_small_text_width(const std::string& text, int scale) {
 // those of the first column and row, carried across the whole area; in each cell, its picture
 // (a picture number) stretched whole into the cell less `inset` pixels at its left and top;
 // everything else in `paper`. A cell with number 0, or a picture that cannot be read, is paper.
-// The lines stop short of x = line_right and y = line_bottom (paper from there on).
+// The lines stop short of x = line_right and y = line_bottom (paper from there on). With
+// tints, each cell's picture is tinted as pf_set_copy_tint would tint its copy.
+struct pf_cell_tint {
+    pf_color color = 0;
+    int quarters = 0;   // 1 to 3; any other: none
+};
 struct pf_tile_grid {
     int cell_w = 0, cell_h = 0;   // more than inset each
     int columns = 0, rows = 0;
     int inset = 2;                // at least 1: the line, then paper
     int line_right = INT32_MAX, line_bottom = INT32_MAX;
     const int* cells = nullptr;   // columns * rows picture numbers, row by row
+    const pf_cell_tint* tints = nullptr;   // columns * rows, row by row, or none
     pf_color line = PF_BLACK, paper = PF_WHITE;
 };
 void pf_draw_tile_grid(pf_dc dc, const pf_tile_grid& grid, const pf_rect& area);

@@ -86,11 +86,12 @@ void linha(pf_dc dc, int x0, int y0, int x1, int y1) {
 // stretched to the cell while the cell size stays.
 bool desenha_grade(pf_dc dc, const vista_mapa& vm, const pf_rect& apagar, pf_color fundo) {
     const pf_rect todo = pf_client_rect(hmae);
-    // A data map tints each tile as it is copied: those go tile by tile.
-    if (mapa_dados != MAPA_NORMAL || area_do_tile(0, 0).empty() || vm.lado <= 0 || vm.lado > GRADE || apagar.left > todo.left ||
+    if (area_do_tile(0, 0).empty() || vm.lado <= 0 || vm.lado > GRADE || apagar.left > todo.left ||
         apagar.top > todo.top || apagar.right < todo.right || apagar.bottom < todo.bottom)
         return false;
     static int figuras[GRADE * GRADE];
+    static pf_cell_tint tintas[GRADE * GRADE];   // a data map's tint of each tile
+    const bool tinge = mapa_dados != MAPA_NORMAL;
     int ultima = -1;   // the last cell with a picture, whose picture obj keeps as a tile draw would
     for (int v = 0; v < vm.lado; ++v)
         for (int u = 0; u < vm.lado; ++u) {
@@ -98,6 +99,7 @@ bool desenha_grade(pf_dc dc, const vista_mapa& vm, const pf_rect& apagar, pf_col
             const tile_info* t = na_cidade(x, y) ? tile_of(codigo_da_figura(x, y)) : nullptr;
             figuras[k] = t ? t->picture : 0;
             if (figuras[k] > 0) ultima = k;
+            if (tinge && (!t || !tinta_do_bloco(x, y, &tintas[k].color, &tintas[k].quarters))) tintas[k] = pf_cell_tint{};
         }
     pf_tile_grid g;
     g.cell_w = cxBloco;
@@ -105,6 +107,7 @@ bool desenha_grade(pf_dc dc, const vista_mapa& vm, const pf_rect& apagar, pf_col
     g.columns = g.rows = vm.lado;
     g.inset = MARGEM_TILE;
     g.cells = figuras;
+    g.tints = tinge ? tintas : nullptr;
     g.line = PF_BLACK;
     g.paper = fundo;
     g.line_right = pf_screen_width();
