@@ -9,6 +9,7 @@
 #include "platform/draw.h"
 #include "platform/window.h"
 #include "resources/ids.h"
+#include "view/game_text.h"
 #include "view/messages.h"
 #include "view/text_format.h"
 
@@ -49,7 +50,7 @@ void desenha(pf_window dlg, pf_dc dc) {
     const pf_rect p = area_do_painel();
     pf_fill_rect(dc, pf_rect{p.left + 2, p.top + 2, p.right - 2, p.bottom - 2}, PF_WHITE);
     const int esq = p.left + 52, dir = p.right - 12, topo = p.top + 18, base = p.bottom - 18;
-    pf_draw_small_text(dc, p.left + 6, p.top + 6, kTitulos[g_grafico], kCores[g_grafico], 1);
+    desenha_texto(dc, p.left + 6, p.top + 6, kTitulos[g_grafico], kCores[g_grafico], 1);
     const std::vector<ponto_grafico> pts = pontos_do_grafico(g_grafico);
 
     // The values' range, from 0 (popularity always 0 to 100), in whole steps.
@@ -69,13 +70,13 @@ void desenha(pf_window dlg, pf_dc dc) {
         const int y = y_de(v);
         pf_fill_rect(dc, pf_rect{esq, y, dir, y + 1}, pf_rgb(208, 208, 208));
         const std::string r = rotulo(v);
-        pf_draw_small_text(dc, esq - 4 - pf_small_text_width(r, 1), y - 3, r, PF_BLACK, 1);
+        desenha_texto(dc, esq - 4 - largura_texto(r, 1), y - 3, r, PF_BLACK, 1);
     }
     pf_fill_rect(dc, pf_rect{esq, topo, esq + 1, base + 1}, PF_BLACK);
     pf_fill_rect(dc, pf_rect{esq, base, dir, base + 1}, PF_BLACK);
 
     if (pts.empty()) {
-        pf_draw_small_text(dc, esq + 12, (topo + base) / 2 - 4, "NO YEAR HAS ENDED YET", PF_BLACK, 1);
+        desenha_texto(dc, esq + 12, (topo + base) / 2 - 4, "NO YEAR HAS ENDED YET", PF_BLACK, 1);
         return;
     }
     // The years: the first and the last at the ends of the axis, at most eight labels.
@@ -86,7 +87,7 @@ void desenha(pf_window dlg, pf_dc dc) {
     const int cada = std::max(1, (a1 - a0 + 8) / 8);
     for (int a = a0; a <= a1; a += cada) {
         const std::string r = std::to_string(a);
-        pf_draw_small_text(dc, x_de(a) - pf_small_text_width(r, 1) / 2, base + 5, r, PF_BLACK, 1);
+        desenha_texto(dc, x_de(a) - largura_texto(r, 1) / 2, base + 5, r, PF_BLACK, 1);
         pf_fill_rect(dc, pf_rect{x_de(a), base, x_de(a) + 1, base + 3}, PF_BLACK);
     }
     pf_pen pen = pf_create_pen(2, kCores[g_grafico]);

@@ -68,16 +68,6 @@ void pf_tint_rect(pf_dc dc, const pf_rect& r, pf_color c, int quarters);
 // same pass; quarters 0 ends it.
 void pf_set_copy_tint(pf_dc dc, pf_color c, int quarters);
 
-// The raster's own small font: capitals, digits and ". , : - + $ % / ( ) < >" in cells of
-// 6 by 8 pixels (5 by 7 drawn), each pixel `scale` pixels wide and high; small letters are
-// drawn as capitals, other characters as a blank. Draws text at (x, y), its top-left corner,
-// in colour c, and returns the width it took.
-enum { PF_SMALL_FONT_W = 6, PF_SMALL_FONT_H = 8 };
-int pf_draw_small_text(pf_dc dc, int x, int y, const std::string& text, pf_color c, int scale);
-inline int pf_small_text_width(const std::string& text, int scale) {
-    return int(text.size()) * PF_SMALL_FONT_W * scale;
-}
-
 // A grid of cells of one size from the context's corner, painted whole over an area in one
 // pass along each row of pixels: a line in `line` along the left and top edge of every cell but
 // those of the first column and row, carried across the whole area; in each cell, its picture

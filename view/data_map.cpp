@@ -6,6 +6,7 @@
 #include "platform/menu.h"
 #include "platform/window.h"
 #include "resources/ids.h"
+#include "view/game_text.h"
 #include "view/map_view.h"
 #include "view/text_format.h"
 #include "view/view_geometry.h"
@@ -187,9 +188,9 @@ namespace {
 enum { MARGEM = 2, AMOSTRA = 7, ESPACO = 3 };
 
 int largura_legenda(int m, int s) {
-    int w = MARGEM * s + pf_small_text_width(titulo_legenda(m), s);
+    int w = MARGEM * s + largura_texto(titulo_legenda(m), s);
     for (const item_legenda& i : legenda(m))
-        w += ESPACO * s + AMOSTRA * s + s * 2 + pf_small_text_width(i.texto, s);
+        w += ESPACO * s + AMOSTRA * s + s * 2 + largura_texto(i.texto, s);
     return w + MARGEM * s;
 }
 
@@ -199,7 +200,7 @@ pf_rect retangulo_legenda() {
     if (mapa_dados == MAPA_NORMAL || !hmae) return pf_rect{};
     const int s = escala_legenda();
     const pf_rect c = pf_client_rect(hmae);
-    const int h = (PF_SMALL_FONT_H + 2 * MARGEM) * s;
+    const int h = ((LINHAS_DA_FONTE + 1) + 2 * MARGEM) * s;
     return pf_rect{0, c.height() - h, largura_legenda(mapa_dados, s), c.height()};
 }
 
@@ -215,12 +216,12 @@ void desenha_legenda(const pf_rect& redesenhado) {
     pf_fill_rect(dc, pf_rect{r.left, r.top + 1, r.right - 1, r.bottom}, PF_WHITE);
     const int y = r.top + MARGEM * s;
     int x = r.left + MARGEM * s;
-    x += pf_draw_small_text(dc, x, y, titulo_legenda(mapa_dados), PF_BLACK, s);
+    x += desenha_texto(dc, x, y, titulo_legenda(mapa_dados), PF_BLACK, s);
     for (const item_legenda& i : legenda(mapa_dados)) {
         x += ESPACO * s;
         pf_fill_rect(dc, pf_rect{x, y, x + AMOSTRA * s, y + AMOSTRA * s}, i.cor);
         x += AMOSTRA * s + s * 2;
-        x += pf_draw_small_text(dc, x, y, i.texto, PF_BLACK, s);
+        x += desenha_texto(dc, x, y, i.texto, PF_BLACK, s);
     }
     pf_release_dc(hmae, dc);
 }
