@@ -5,6 +5,7 @@
 #include "model/city_state.h"
 #include "model/tile_catalogue.h"
 #include "platform/sound.h"
+#include "platform/translate.h"
 #include "resources/ids.h"
 
 namespace {
@@ -17,28 +18,36 @@ struct edificio {
     uint8_t* falta;           // shortage flag cleared by a new building, or nullptr
     const char* fora_do_vazio;
     const char* sem_estrada;  // no paved road with power lines (the pump: no lake) next to it
-    const char* plural;       // for the refusal of a city that has as many as a counter holds
+    const char* limite;       // the refusal of a city that has as many as a counter holds
 };
 
 const edificio edificios[] = {
-    {CMD_PUMP, TILE_WATER_PUMP, 20.0f, "agua.wav", nullptr, "Build water pumps on empty areas.",
-     "Build water pumps on some lake's edge.", "water pumps"},
-    {CMD_SCHOOL, TILE_PUBLIC_SCHOOL, 200.0f, "escola.wav", &falta_escola, "Build schools on empty areas.",
-     "Build schools next to a paved road with power lines.", "schools"},
-    {CMD_PARK, TILE_PUBLIC_PARK, 50.0f, "praca.wav", &falta_praca, "Build parks on empty areas.",
-     "Build parks next to a paved road with power lines.", "parks"},
-    {CMD_NURSERY, TILE_NURSERY, 100.0f, "praca.wav", &falta_creche, "Build nurseries on empty areas.",
-     "Build nurseries next to a paved road with power lines.", "nurseries"},
-    {CMD_CITY_HALL, TILE_CITY_HALL, 250.0f, "praca.wav", nullptr, "Build the City Hall on a empty area.",
-     "Build the City Hall next to a paved road with power lines.", nullptr},
-    {CMD_POLICE, TILE_POLICE_DEPARTMENT, 350.0f, "policia.wav", &falta_policia, "Build police departments on empty areas.",
-     "Build police departments next to a paved road with power lines.", "police departments"},
-    {CMD_HOSPITAL, TILE_PUBLIC_HOSPITAL, 500.0f, "hospital.wav", &falta_hospital, "Build hospitals on empty areas.",
-     "Build hospitals next to a paved road with power lines.", "hospitals"},
-    {CMD_PORT, TILE_PORT_UNIT, 400.0f, "pop.wav", nullptr, "Build port units on empty areas.",
-     "Build port units next to a paved road with power lines.", "port units"},
-    {CMD_BUS, TILE_BUS_DEPOT, 150.0f, "bus.wav", &falta_bus, "Build bus depots on empty areas.",
-     "Build bus depots next to a paved road with power lines.", "bus depots"},
+    {CMD_PUMP, TILE_WATER_PUMP, 20.0f, "agua.wav", nullptr, N_("Build water pumps on empty areas."),
+     N_("Build water pumps on some lake's edge."),
+     N_("Your city can't have more than 255 water pumps.")},
+    {CMD_SCHOOL, TILE_PUBLIC_SCHOOL, 200.0f, "escola.wav", &falta_escola, N_("Build schools on empty areas."),
+     N_("Build schools next to a paved road with power lines."),
+     N_("Your city can't have more than 255 schools.")},
+    {CMD_PARK, TILE_PUBLIC_PARK, 50.0f, "praca.wav", &falta_praca, N_("Build parks on empty areas."),
+     N_("Build parks next to a paved road with power lines."),
+     N_("Your city can't have more than 255 parks.")},
+    {CMD_NURSERY, TILE_NURSERY, 100.0f, "praca.wav", &falta_creche, N_("Build nurseries on empty areas."),
+     N_("Build nurseries next to a paved road with power lines."),
+     N_("Your city can't have more than 255 nurseries.")},
+    {CMD_CITY_HALL, TILE_CITY_HALL, 250.0f, "praca.wav", nullptr, N_("Build the City Hall on a empty area."),
+     N_("Build the City Hall next to a paved road with power lines."), nullptr},
+    {CMD_POLICE, TILE_POLICE_DEPARTMENT, 350.0f, "policia.wav", &falta_policia, N_("Build police departments on empty areas."),
+     N_("Build police departments next to a paved road with power lines."),
+     N_("Your city can't have more than 255 police departments.")},
+    {CMD_HOSPITAL, TILE_PUBLIC_HOSPITAL, 500.0f, "hospital.wav", &falta_hospital, N_("Build hospitals on empty areas."),
+     N_("Build hospitals next to a paved road with power lines."),
+     N_("Your city can't have more than 255 hospitals.")},
+    {CMD_PORT, TILE_PORT_UNIT, 400.0f, "pop.wav", nullptr, N_("Build port units on empty areas."),
+     N_("Build port units next to a paved road with power lines."),
+     N_("Your city can't have more than 255 port units.")},
+    {CMD_BUS, TILE_BUS_DEPOT, 150.0f, "bus.wav", &falta_bus, N_("Build bus depots on empty areas."),
+     N_("Build bus depots next to a paved road with power lines."),
+     N_("Your city can't have more than 255 bus depots.")},
 };
 
 bool e_lago(int code) { return code == TILE_LAKE; }
@@ -58,8 +67,7 @@ bool constroi_edificio(int tool, int x, int y) {
     // A counter holds 255 buildings; one more would wrap it to 0.
     uint8_t* contador = tile_counter(e->tile);
     if (tool != CMD_CITY_HALL && *contador == 255) {
-        std::string texto = std::string("Your city can't have more than 255 ") + e->plural + ".";
-        return recusa(texto.c_str());
+        return recusa(e->limite);
     }
     matriz[x][y] = e->tile;
     if (tool == CMD_CITY_HALL)

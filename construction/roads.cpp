@@ -5,6 +5,7 @@
 #include "model/road_walk.h"
 #include "model/tile_catalogue.h"
 #include "platform/sound.h"
+#include "platform/translate.h"
 #include "resources/ids.h"
 
 namespace {
@@ -31,14 +32,14 @@ struct tipo_estrada {
 };
 
 const tipo_estrada tipos[] = {
-    {CMD_ROAD, 50.0f, 10.0f, 10.0f, "Build roads on an empty area.", "Build roads next to other road."},
-    {CMD_PAVING, 60.0f, 10.0f, 20.0f, "Build roads with paving stones on an empty area.",
-     "Build roads with paving stones next to other road."},
-    {CMD_ASPHALT, 80.0f, 30.0f, 40.0f, "Asphalt an empty area.", "Asphalt a road next to other road."},
+    {CMD_ROAD, 50.0f, 10.0f, 10.0f, N_("Build roads on an empty area."), N_("Build roads next to other road.")},
+    {CMD_PAVING, 60.0f, 10.0f, 20.0f, N_("Build roads with paving stones on an empty area."),
+     N_("Build roads with paving stones next to other road.")},
+    {CMD_ASPHALT, 80.0f, 30.0f, 40.0f, N_("Asphalt an empty area."), N_("Asphalt a road next to other road.")},
 };
 
 const char kPrimeiraNaBorda[] =
-    "Build roads on the north or west edge, in order of connecting your city with a neighbouring city.";
+    N_("Build roads on the north or west edge, in order of connecting your city with a neighbouring city.");
 
 // The code a road tool leaves on a block of the network.
 int codigo_estrada(int tool, bool leste_oeste_, bool com_luz) {

@@ -1,5 +1,6 @@
 // The block information dialog: four lines on what stands on the clicked block, the sound of
 // a public building, and a decorative picture. It changes nothing in the city.
+#include "platform/translate.h"
 #include "view/dialog_place.h"
 #include "dialogs/block_info.h"
 #include "view/text_format.h"
@@ -25,16 +26,16 @@ struct informacao {
 };
 
 
-std::string impostos(double valor) { return texto_formatado("Colected taxes: D$ %.2f", valor); }
+std::string impostos(double valor) { return pf_trf(N_("Colected taxes: D$ %1"), {texto_formatado("%.2f", valor)}); }
 
 // How much of the capacity of all the buildings of a kind is used, in percent (past 100 too).
 std::string ocupacao(double usado, double capacidade) {
-    return texto_formatado("Used capacity: %.2f%%", usado / capacidade * 100.0);
+    return pf_trf(N_("Used capacity: %1%"), {texto_formatado("%.2f", usado / capacidade * 100.0)});
 }
 
 // vida_util holds the years left; the line shows the years used.
 std::string anos_de_uso(int vida, int total) {
-    return texto_formatado("%d of %d years of usefulness", total - vida, total);
+    return pf_trf(N_("%1 of %2 years of usefulness"), {std::to_string(total - vida), std::to_string(total)});
 }
 
 // Schools, parks and pumps divide by their own count. The block clicked is one of them, so a
@@ -50,18 +51,18 @@ struct servico {
 };
 
 const servico servicos[] = {
-    {TILE_PUBLIC_SCHOOL, "Statistics for public schooling system",
-     "Expenses with then pay roll: D$30.00/school", "escola.wav"},
-    {TILE_PUBLIC_PARK, "Statistics for all the public parks",
-     "Expenses with the maintenance: D$4.00 per park", "praca.wav"},
-    {TILE_POLICE_DEPARTMENT, "Statistics for all the police departments",
-     "Expenses with the pay roll: D$60.00 per police department", "policia.wav"},
-    {TILE_PUBLIC_HOSPITAL, "Statistics for all the public hospitals",
-     "Expenses with the pay roll: D$100.00 per hospital", "hospital.wav"},
-    {TILE_NURSERY, "Statistics for all the nurseries",
-     "Expenses with the pay roll: D$15.00 per nursery", "praca.wav"},
-    {TILE_BUS_DEPOT, "Statistics for all the bus depots",
-     "Expenses with the pay roll: D$15.00 per Bus Depot", "bus.wav"},
+    {TILE_PUBLIC_SCHOOL, N_("Statistics for public schooling system"),
+     N_("Expenses with then pay roll: D$30.00/school"), "escola.wav"},
+    {TILE_PUBLIC_PARK, N_("Statistics for all the public parks"),
+     N_("Expenses with the maintenance: D$4.00 per park"), "praca.wav"},
+    {TILE_POLICE_DEPARTMENT, N_("Statistics for all the police departments"),
+     N_("Expenses with the pay roll: D$60.00 per police department"), "policia.wav"},
+    {TILE_PUBLIC_HOSPITAL, N_("Statistics for all the public hospitals"),
+     N_("Expenses with the pay roll: D$100.00 per hospital"), "hospital.wav"},
+    {TILE_NURSERY, N_("Statistics for all the nurseries"),
+     N_("Expenses with the pay roll: D$15.00 per nursery"), "praca.wav"},
+    {TILE_BUS_DEPOT, N_("Statistics for all the bus depots"),
+     N_("Expenses with the pay roll: D$15.00 per Bus Depot"), "bus.wav"},
 };
 
 // The three lines and the sound of a service block.
@@ -69,8 +70,8 @@ void descreve_servico(const servico& s, informacao* i) {
     // The capacity of all the buildings of the kind.
     const servico_publico& p = *servico_de(s.codigo);
     i->linha[1] = ocupacao(double(populacao), pelo_menos_um(int(edificios_contados(p))) * p.por_edificio);
-    i->linha[2] = s.estatisticas;
-    i->linha[3] = s.despesas;
+    i->linha[2] = pf_tr(s.estatisticas);
+    i->linha[3] = pf_tr(s.despesas);
     i->som = s.som;
 }
 
@@ -80,7 +81,7 @@ informacao descreve(int x, int y) {
     int codigo = matriz[x][y];
     const tile_info* t = tile_of(codigo);
     if (!t || !t->label) return i;
-    i.linha[0] = t->label;
+    i.linha[0] = pf_tr(t->label);
     for (const servico& s : servicos)
         if (s.codigo == codigo) {
             descreve_servico(s, &i);
@@ -94,17 +95,17 @@ informacao descreve(int x, int y) {
         i.linha[1] = anos_de_uso(vida, road_life(codigo));
         break;
     case TILE_HOUSE:
-        i.linha[1] = texto_formatado("Habitants: %d", unidades);
+        i.linha[1] = pf_trf(N_("Habitants: %1"), {std::to_string(unidades)});
         i.linha[2] = impostos(unidades * taxa);
         break;
     case TILE_RESIDENTIAL_BUILDING:
-        i.linha[1] = texto_formatado("Floors: %d", pisos);
-        i.linha[2] = texto_formatado("Habitants: %d", unidades);
+        i.linha[1] = pf_trf(N_("Floors: %1"), {std::to_string(pisos)});
+        i.linha[2] = pf_trf(N_("Habitants: %1"), {std::to_string(unidades)});
         i.linha[3] = impostos(unidades * taxa);
         break;
     case TILE_WATER_PUMP:
         i.linha[1] = ocupacao(double(conta_blocos(TILE_BUILT)), pelo_menos_um(bombas) * double(BLOCOS_POR_BOMBA));
-        i.linha[2] = "Statistics for all the water pumps";
+        i.linha[2] = pf_tr(N_("Statistics for all the water pumps"));
         i.som = "agua.wav";
         break;
     case TILE_BANK: case TILE_SUPERMARKET: case TILE_SHOP: case TILE_GAS_STATION: case TILE_SMALL_MARKET:
@@ -112,7 +113,7 @@ informacao descreve(int x, int y) {
         i.linha[1] = impostos(taxa);
         break;
     case TILE_OFFICE_BUILDING:
-        i.linha[1] = texto_formatado("Floors: %d", pisos);
+        i.linha[1] = pf_trf(N_("Floors: %1"), {std::to_string(pisos)});
         i.linha[2] = impostos(unidades * taxa);
         break;
     case TILE_SHOPPING_WEST: case TILE_SHOPPING_MIDDLE: case TILE_SHOPPING_EAST: {
@@ -125,16 +126,16 @@ informacao descreve(int x, int y) {
     case TILE_TREES: {
         // A is the city's area over 8; at least 1, whatever size a file claims.
         int a = std::max(int(TAMX) * int(TAMX) / 8, 1);
-        i.linha[1] = texto_formatado("Deforestation rate: %.2f%%", double(desmat) / a * 100.0);
+        i.linha[1] = pf_trf(N_("Deforestation rate: %1%"), {texto_formatado("%.2f", double(desmat) / a * 100.0)});
         break;
     }
     case TILE_CITY_HALL:
-        i.linha[1] = "Expenses with the pay roll: D$50.00.";
+        i.linha[1] = pf_tr(N_("Expenses with the pay roll: D$50.00."));
         i.som = "praca.wav";
         break;
     case TILE_PORT_UNIT:
         i.linha[1] = impostos(habitantes / 10.0 * conta_blocos(TILE_COMMERCE) / 10.0);
-        i.linha[2] = "Expenses with the pay roll: D$15.00 per port unit";
+        i.linha[2] = pf_tr(N_("Expenses with the pay roll: D$15.00 per port unit"));
         break;
     }
     return i;

@@ -7,6 +7,7 @@
 #include "model/city_state.h"
 #include "platform/dialog.h"
 #include "platform/draw.h"
+#include "platform/translate.h"
 #include "platform/window.h"
 #include "resources/ids.h"
 #include "view/game_text.h"
@@ -23,7 +24,7 @@ enum { TIMER_FOCO = 1, PERIODO_FOCO = 100 };
 
 const int kBotoes[GRAFICOS] = {ID_GRAPH_POPULATION, ID_GRAPH_CASH, ID_GRAPH_POPULARITY};
 const pf_color kCores[GRAFICOS] = {pf_rgb(0, 64, 192), pf_rgb(0, 128, 0), pf_rgb(192, 0, 0)};
-const char* const kTitulos[GRAFICOS] = {"POPULATION", "CASH D$", "POPULARITY %"};
+const char* const kTitulos[GRAFICOS] = {N_("POPULATION"), N_("CASH D$"), N_("POPULARITY %")};
 
 // The panel's place in the window's client area, in pixels, and the plot inside it, leaving
 // room for the value labels at the left and the years below.
@@ -50,7 +51,7 @@ void desenha(pf_window dlg, pf_dc dc) {
     const pf_rect p = area_do_painel();
     pf_fill_rect(dc, pf_rect{p.left + 2, p.top + 2, p.right - 2, p.bottom - 2}, PF_WHITE);
     const int esq = p.left + 52, dir = p.right - 12, topo = p.top + 18, base = p.bottom - 18;
-    desenha_texto(dc, p.left + 6, p.top + 6, kTitulos[g_grafico], kCores[g_grafico], 1);
+    desenha_texto(dc, p.left + 6, p.top + 6, pf_tr(kTitulos[g_grafico]), kCores[g_grafico], 1);
     const std::vector<ponto_grafico> pts = pontos_do_grafico(g_grafico);
 
     // The values' range, from 0 (popularity always 0 to 100), in whole steps.
@@ -76,7 +77,7 @@ void desenha(pf_window dlg, pf_dc dc) {
     pf_fill_rect(dc, pf_rect{esq, base, dir, base + 1}, PF_BLACK);
 
     if (pts.empty()) {
-        desenha_texto(dc, esq + 12, (topo + base) / 2 - 4, "NO YEAR HAS ENDED YET", PF_BLACK, 1);
+        desenha_texto(dc, esq + 12, (topo + base) / 2 - 4, pf_tr(N_("NO YEAR HAS ENDED YET")), PF_BLACK, 1);
         return;
     }
     // The years: the first and the last at the ends of the axis, at most eight labels.
@@ -132,8 +133,8 @@ std::vector<ponto_grafico> pontos_do_grafico(int g) {
 std::string status_dos_graficos() {
     if (!historia_nota().empty()) return historia_nota();
     const std::vector<ano_historia>& h = historia();
-    if (h.empty()) return "No year has ended yet.";
-    return texto_formatado("Years %d to %d", h.front().ano, h.back().ano);
+    if (h.empty()) return pf_tr(N_("No year has ended yet."));
+    return pf_trf(N_("Years %1 to %2"), {std::to_string(h.front().ano), std::to_string(h.back().ano)});
 }
 
 bool PROCDLGGRAFICOS(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {

@@ -1,10 +1,13 @@
 // The read-me window: the game shows readme.1st itself where the desktop has no viewer.
 #include "dialogs/readme_window.h"
+#include <unistd.h>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include "model/city_state.h"
 #include "platform/dialog.h"
 #include "platform/process.h"
+#include "platform/translate.h"
 #include "platform/window.h"
 #include "resources/ids.h"
 #include "view/dialog_place.h"
@@ -12,17 +15,28 @@
 
 namespace {
 
-const char kLeiame[] = "readme.1st";
-const char kNaoAchou[] = "The file readme.1st was not found in the game folder.";
+// TRANSLATORS: the file name of the read-me in this language, beside readme.1st in the game
+// folder: readme.LANG.1st (readme.pt_BR.1st, readme.es.1st).
+const char kLeiame[] = N_("readme.1st");
+const char kNaoAchou[] = N_("The file readme.1st was not found in the game folder.");
 // A read-me is a few pages; a file far beyond that is shown only in part.
 constexpr size_t kMaiorTexto = 1 << 20;
 
 std::string g_texto;   // the text the window shows while it is open
 
+// The read-me in the player's language where the game folder has it ("readme.pt_BR.1st"
+// beside "readme.1st"), else readme.1st.
+const char* leiame() {
+    const char* traduzido = pf_tr(kLeiame);
+    if (traduzido != kLeiame && std::strcmp(traduzido, kLeiame) != 0 && ::access(traduzido, F_OK) == 0)
+        return traduzido;
+    return kLeiame;
+}
+
 // The file's text with plain line ends, and every byte that is not part of a UTF-8
 // character shown as '?'; false when the file cannot be read.
 bool le_texto(std::string* out) {
-    FILE* f = std::fopen(kLeiame, "rb");
+    FILE* f = std::fopen(leiame(), "rb");
     if (!f) return false;
     std::string bruto;
     char buf[8192];
@@ -76,7 +90,7 @@ bool PROCDLGLEIAME(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
 }
 
 void abre_leiame() {
-    if (pf_open_document(kLeiame)) return;
+    if (pf_open_document(leiame())) return;
     if (!le_texto(&g_texto)) {
         aviso(hmae, kNaoAchou);
         return;

@@ -2,6 +2,10 @@
 #pragma once
 #include <cstdint>
 
+// Marks a label for the catalogue of translations: it is written in English and shown in the
+// player's language by the dialog that shows it.
+#define TILE_LABEL(english) english
+
 // Every code a block of matriz can hold, named as the catalogue describes it.
 // WE runs west-east, NS north-south.
 enum tile_code : uint8_t {
@@ -79,7 +83,7 @@ inline constexpr unsigned TILE_FOREIGN_CLASSES = TILE_BUILT | TILE_AGES;
 
 struct tile_info {
     int code;
-    const char* label;   // first line of the block information, nullptr for picture-only codes
+    const char* label;   // first line of the block information (English: shown translated), nullptr for picture-only codes
     int picture;
     unsigned classes;
     uint8_t* counter;    // the building counter of the code, nullptr for none

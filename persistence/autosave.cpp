@@ -16,6 +16,7 @@
 #include "persistence/history_file.h"
 #include "persistence/rewrite.h"
 #include "platform/menu.h"
+#include "platform/translate.h"
 #include "platform/window.h"
 #include "resources/ids.h"
 #include "view/messages.h"
@@ -27,9 +28,7 @@ bool g_continuar = false;
 bool g_falha_dita = false;   // a year's end told a failure already in this run
 std::string g_motivo;
 
-const char kNadaParaContinuar[] = "There is no saved game to continue.";
-const char kNaoGuardada[] = "Your city could not be kept for Continue: ";
-const char kSairMesmoAssim[] = " Exit anyway?";
+const char kNadaParaContinuar[] = N_("There is no saved game to continue.");
 constexpr int kGeracoes = 3;
 const char kNomeNovo[] = "autosave.cid";   // the newest generation's name, and its temporaries'
 
@@ -283,12 +282,12 @@ void atualiza_item_continuar() {
 void grava_autosave_do_ano() {
     if (grava_autosave() || g_motivo.empty() || g_falha_dita) return;
     g_falha_dita = true;
-    aviso(hmae, kNaoGuardada + g_motivo + ".");
+    aviso(hmae, pf_trf(N_("Your city could not be kept for Continue: %1."), {g_motivo}));
 }
 
 bool grava_autosave_da_saida() {
     if (grava_autosave() || g_motivo.empty()) return true;
-    return pergunta(hmae, kNaoGuardada + g_motivo + "." + kSairMesmoAssim);
+    return pergunta(hmae, pf_trf(N_("Your city could not be kept for Continue: %1. Exit anyway?"), {g_motivo}));
 }
 
 void arruma_autosave() {

@@ -7,14 +7,15 @@
 #include "persistence/city_arrival.h"
 #include "persistence/history_file.h"
 #include "persistence/rewrite.h"
+#include "platform/translate.h"
 #include "view/messages.h"
 
 namespace {
 
-const char kNaoSalvou[] = "It was not possible to save your city";
-const char kNaoExiste[] = "There's no city saved with this name";
-const char kInvalido[] = "This is not a valid TerraCidadela city file";
-const char kSemEntrada[] = "TerraCidadela can't load a file with no entrance";
+const char kNaoSalvou[] = N_("It was not possible to save your city");
+const char kNaoExiste[] = N_("There's no city saved with this name");
+const char kInvalido[] = N_("This is not a valid TerraCidadela city file");
+const char kSemEntrada[] = N_("TerraCidadela can't load a file with no entrance");
 
 }  // namespace
 

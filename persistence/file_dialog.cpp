@@ -1,5 +1,6 @@
 // The city file dialog: a city name, the current directory with its ".cid" files and its
 // sub-directories; it saves to or loads from the file the player picks or types.
+#include "platform/translate.h"
 #include "view/dialog_place.h"
 #include "persistence/file_dialog.h"
 #include <unistd.h>
@@ -18,8 +19,8 @@
 namespace {
 
 const char kPadraoInicial[] = "*.cid";
-const char kReservado[] = "You can't overwrite the sample city.\nPlease save it with another name.";
-const char kNaoSalvou[] = "It was not possible to save your city";
+const char kReservado[] = N_("You can't overwrite the sample city.\nPlease save it with another name.");
+const char kNaoSalvou[] = N_("It was not possible to save your city");
 
 // The pattern of the files list, and the file chosen when the dialog closed on it.
 std::string g_padrao;
@@ -153,7 +154,7 @@ void ok(pf_window dlg) {
 void abre(pf_window dlg) {
     centraliza(dlg);
     g_padrao = kPadraoInicial;
-    pf_set_window_text(dlg, gravar != 0 ? "Save City" : "Load City");
+    pf_set_window_text(dlg, pf_tr(gravar != 0 ? N_("Save City") : N_("Load City")));
     volta_ao_diretorio_inicial();
     for (int i = 0; i < counter && i < 10; ++i)
         pf_list_add(dlg, ID_FILE_NAME, std::string(arquivos[i], strnlen(arquivos[i], sizeof arquivos[i])));

@@ -7,6 +7,7 @@
 #include <sstream>
 #include "model/city_state.h"
 #include "persistence/rewrite.h"
+#include "platform/translate.h"
 #include "view/text_format.h"
 
 const char kCabecalhoHistoria[] =
@@ -18,8 +19,8 @@ const char kSufixo[] = ".history.csv";
 // More years than any city could play: a longer file is no history of ours.
 constexpr size_t kMaiorHistoria = 4u << 20;
 
-const char kNotaSem[] = "No history was kept with this city: it starts at year %d.";
-const char kNotaIlegivel[] = "The history kept with this city could not be read: it starts again at year %d.";
+const char kNotaSem[] = N_("No history was kept with this city: it starts at year %1.");
+const char kNotaIlegivel[] = N_("The history kept with this city could not be read: it starts again at year %1.");
 
 bool termina_com(const std::string& s, const char* fim) {
     const std::string f(fim);
@@ -148,12 +149,12 @@ bool grava_historia_de(const std::string& cidade) {
 void carrega_historia_de(const std::string& cidade) {
     std::string bytes;
     if (!le_arquivo(arquivo_historia(cidade), &bytes)) {
-        historia_recomeca(ano, texto_formatado(kNotaSem, int(ano)));
+        historia_recomeca(ano, pf_trf(kNotaSem, {std::to_string(int(ano))}));
         return;
     }
     std::vector<ano_historia> anos;
     if (!le_historia(bytes, ano, &anos)) {
-        historia_recomeca(ano, texto_formatado(kNotaIlegivel, int(ano)));
+        historia_recomeca(ano, pf_trf(kNotaIlegivel, {std::to_string(int(ano))}));
         return;
     }
     historia_substitui(anos, anos.empty() ? int(ano) : anos.front().ano - 1);

@@ -11,13 +11,14 @@
 #include "model/random.h"
 #include "persistence/city_arrival.h"
 #include "persistence/city_format.h"
+#include "platform/translate.h"
 #include "view/messages.h"
 
 namespace {
 
 const char kExemplo[] = "abert.cid";
 const char kRenomeado[] = "sample.cid";
-const char kCorrompido[] = "The sample city (abert.cid) is corrupted";
+const char kCorrompido[] = N_("The sample city (abert.cid) is corrupted");
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <map>
 #include "platform/backend.h"
 #include "platform/internal.h"
+#include "platform/translate.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -35,7 +36,7 @@ pf_window make_dialog(int resource, pf_window owner, pf_dialog_proc proc, bool m
     pf_window h = w->handle;
     w->class_name = "#dialog";
     w->background = PF_LIGHT_GREY;
-    w->title = t.caption ? t.caption : "";
+    w->title = t.caption ? pf_tr(t.caption) : "";
     w->style = PF_STYLE_POPUP;
     w->owner = owner;
     w->is_dialog = true;
@@ -46,7 +47,7 @@ pf_window make_dialog(int resource, pf_window owner, pf_dialog_proc proc, bool m
     for (const pf_control_template& ct : t.controls) {
         pf_control c;
         c.t = ct;
-        c.text = ct.text ? ct.text : "";
+        c.text = ct.text ? pf_tr(ct.text) : "";
         w->controls.push_back(c);
     }
     // Placed by the template (modeless, from the owner's client area) or centred (modal).

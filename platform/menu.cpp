@@ -3,6 +3,7 @@
 #include <memory>
 #include "platform/backend.h"
 #include "platform/internal.h"
+#include "platform/translate.h"
 
 namespace {
 
@@ -33,11 +34,11 @@ const pf_menu_entry* build(const pf_menu_entry* e, menu_data& into) {
         if (e->kind == PF_MENU_POPUP) {
             pf_menu sub = g_next_menu++;
             g_menus[sub];
-            into.items.push_back(item{PF_MENU_POPUP, 0, e->text ? e->text : "", e->state, sub});
+            into.items.push_back(item{PF_MENU_POPUP, 0, e->text ? pf_tr(e->text) : "", e->state, sub});
             e = build(e + 1, g_menus[sub]);
             if (e->kind == PF_MENU_LAST) return e;
         } else {
-            into.items.push_back(item{e->kind, e->id, e->text ? e->text : "", e->state, 0});
+            into.items.push_back(item{e->kind, e->id, e->text ? pf_tr(e->text) : "", e->state, 0});
         }
     }
     return e;

@@ -1,5 +1,6 @@
 // The top-ten list: the start-up check, the command "The Top Ten" with the list and its "Clear", and the
 // name entry after a lost election.
+#include "platform/translate.h"
 #include "view/dialog_place.h"
 #include "records/top_ten.h"
 #include <string>
@@ -12,8 +13,8 @@
 
 namespace {
 
-const char kSemArquivo[] = "It was not possible to find the records file!";
-const char kNaoGravou[] = "It was not possible to save the records file! The list was kept as it was.";
+const char kSemArquivo[] = N_("It was not possible to find the records file!");
+const char kNaoGravou[] = N_("It was not possible to save the records file! The list was kept as it was.");
 
 // The list the dialogs show and change: read from the file of the current size before they open.
 lista_recordes g_lista;
@@ -21,11 +22,11 @@ lista_recordes g_lista;
 
 const char* titulo(int tamx) {
     switch (tamx) {
-    case 40: return "The Top Ten at 40x40";
-    case 20: return "The Top Ten at 20x20";
-    case 16: return "The Top Ten at 16x16";
-    case 10: return "The Top Ten at 10x10";
-    case 5: return "The Top Ten at 5x5";
+    case 40: return N_("The Top Ten at 40x40");
+    case 20: return N_("The Top Ten at 20x20");
+    case 16: return N_("The Top Ten at 16x16");
+    case 10: return N_("The Top Ten at 10x10");
+    case 5: return N_("The Top Ten at 5x5");
     default: return nullptr;
     }
 }
@@ -80,7 +81,7 @@ bool PROCDLGRECORDES(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
     switch (msg) {
     case PF_INITDIALOG:
         centraliza(dlg);
-        if (const char* t = titulo(TAMX)) pf_set_window_text(dlg, t);
+        if (const char* t = titulo(TAMX)) pf_set_window_text(dlg, pf_tr(t));
         for (int i = 0; i < 10; ++i) {
             pf_set_item_text(dlg, ID_TOP_FIRST_NAME + i, g_lista.e[i].nome);
             pf_set_item_text(dlg, ID_TOP_FIRST_YEARS + i, g_lista.e[i].anos);

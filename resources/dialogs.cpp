@@ -1,5 +1,6 @@
 // Dialog templates (positions in dialog units: two pixels each way).
 #include "platform/dialog.h"
+#include "platform/translate.h"
 #include "resources/ids.h"
 #include "resources/resources.h"
 
@@ -7,34 +8,34 @@ namespace {
 
 // About box: the turning houses on the left, the title picture below, OK on the right.
 const pf_dialog_template about_box{
-    "About TerraCidadela 2.1 ...", 0, 0, 290, 212, true,
+    N_("About TerraCidadela 2.1 ..."), 0, 0, 290, 212, true,
     {
         {PF_CTL_PANEL, ID_ANIMATION_PANEL, 3, 16, 127, 102, nullptr, 0},
         {PF_CTL_TEXT, -1, 140, 24, 140, 10, "TerraCidadela 2.1", PF_ALIGN_CENTER},
-        {PF_CTL_TEXT, -1, 140, 44, 140, 10, "Lay roads and power lines,", PF_ALIGN_CENTER},
-        {PF_CTL_TEXT, -1, 140, 56, 140, 10, "delimit lots, balance the budget", PF_ALIGN_CENTER},
-        {PF_CTL_TEXT, -1, 140, 68, 140, 10, "and win the next election!", PF_ALIGN_CENTER},
+        {PF_CTL_TEXT, -1, 140, 44, 140, 10, N_("Lay roads and power lines,"), PF_ALIGN_CENTER},
+        {PF_CTL_TEXT, -1, 140, 56, 140, 10, N_("delimit lots, balance the budget"), PF_ALIGN_CENTER},
+        {PF_CTL_TEXT, -1, 140, 68, 140, 10, N_("and win the next election!"), PF_ALIGN_CENTER},
         {PF_CTL_PANEL, ID_TITLE_PANEL, 3, 122, 219, 84, nullptr, 0},
         {PF_CTL_PICTURE_BUTTON, ID_TITLE_PICTURE, 5, 124, 215, 80, nullptr, 0},
         {PF_CTL_VLINE, ID_SEPARATOR, 230, 122, 2, 84, nullptr, 0},
-        {PF_CTL_DEFAULT_BUTTON, ID_OK, 238, 188, 46, 16, "OK", 0},
+        {PF_CTL_DEFAULT_BUTTON, ID_OK, 238, 188, 46, 16, N_("OK"), 0},
     }};
 
 // The notice: animation, the read-me button, the redraw hint and the title picture.
 const pf_dialog_template notice{
-    "Important Informations!!!", 0, 0, 293, 209, true,
+    N_("Important Informations!!!"), 0, 0, 293, 209, true,
     {
         {PF_CTL_PANEL, ID_ANIMATION_PANEL, 5, 5, 127, 102, nullptr, 0},
-        {PF_CTL_TEXT, -1, 140, 10, 148, 10, "For further information read the", PF_ALIGN_CENTER},
-        {PF_CTL_BUTTON, ID_README, 169, 24, 90, 16, "Readme.1st file", 0},
+        {PF_CTL_TEXT, -1, 140, 10, 148, 10, N_("For further information read the"), PF_ALIGN_CENTER},
+        {PF_CTL_BUTTON, ID_README, 169, 24, 90, 16, N_("Readme.1st file"), 0},
         {PF_CTL_PANEL, -1, 138, 52, 150, 44, nullptr, 0},
-        {PF_CTL_TEXT, -1, 142, 56, 142, 10, "If you get problems with the", PF_ALIGN_LEFT},
-        {PF_CTL_TEXT, -1, 142, 68, 142, 10, "redrawing of your city, click the", PF_ALIGN_LEFT},
-        {PF_CTL_TEXT, -1, 142, 80, 142, 10, "info (year, cash,etc) menu item.", PF_ALIGN_LEFT},
+        {PF_CTL_TEXT, -1, 142, 56, 142, 10, N_("If you get problems with the"), PF_ALIGN_LEFT},
+        {PF_CTL_TEXT, -1, 142, 68, 142, 10, N_("redrawing of your city, click the"), PF_ALIGN_LEFT},
+        {PF_CTL_TEXT, -1, 142, 80, 142, 10, N_("info (year, cash,etc) menu item."), PF_ALIGN_LEFT},
         {PF_CTL_PANEL, ID_TITLE_PANEL, 3, 112, 219, 84, nullptr, 0},
         {PF_CTL_PICTURE_BUTTON, ID_TITLE_PICTURE, 5, 114, 215, 80, nullptr, 0},
         {PF_CTL_VLINE, ID_SEPARATOR, 230, 112, 2, 84, nullptr, 0},
-        {PF_CTL_DEFAULT_BUTTON, ID_OK, 240, 186, 46, 16, "OK", 0},
+        {PF_CTL_DEFAULT_BUTTON, ID_OK, 240, 186, 46, 16, N_("OK"), 0},
     }};
 
 // The read-me window, where the desktop has no viewer: 660 by 460 pixels, eighty columns of
@@ -44,7 +45,7 @@ const pf_dialog_template readme_window{
     {
         {PF_CTL_TEXTBOX, ID_README_TEXT, 4, 4, 322, 198, nullptr, 0},
         {PF_CTL_HLINE, -1, 4, 206, 322, 2, nullptr, 0},
-        {PF_CTL_DEFAULT_BUTTON, ID_OK, 137, 211, 56, 16, "Close", 0},
+        {PF_CTL_DEFAULT_BUTTON, ID_OK, 137, 211, 56, 16, N_("Close"), 0},
     }};
 
 }  // namespace

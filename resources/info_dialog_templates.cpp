@@ -1,6 +1,7 @@
 // Dialog template 600, "Information": the picture area, four lines of text about the clicked
 // block in a panel below it, a dividing line and the OK button on the right.
 #include "platform/dialog.h"
+#include "platform/translate.h"
 #include "resources/ids.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 // their panel reach as far right as the picture's panel, so that the longest line ("Expenses
 // with the pay roll: D$60.00 per police department") fits in the desktop's dialog font.
 const pf_dialog_template information{
-    "Information", 0, 0, 257, 181, true,
+    N_("Information"), 0, 0, 257, 181, true,
     {
         {PF_CTL_TEXT, ID_INFO_LINE_1, 25, 141, 188, 8, "", PF_ALIGN_LEFT},
         {PF_CTL_TEXT, ID_INFO_LINE_2, 25, 150, 188, 8, "", PF_ALIGN_LEFT},

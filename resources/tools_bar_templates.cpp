@@ -1,5 +1,6 @@
 // Dialog template 608, the tool bar: two rows of nine picture buttons over two lines of text.
 #include "platform/dialog.h"
+#include "platform/translate.h"
 #include "resources/ids.h"
 
 namespace {
@@ -7,7 +8,7 @@ namespace {
 // Each button shows picture (its id + 1000) inside a shaded panel of its own; the first row
 // holds the roads, power lines, port, paving and lots, the second the buildings and demolition.
 const pf_dialog_template tools_bar{
-    "Tools Bar", 4, 13, 203, 64, false,
+    N_("Tools Bar"), 4, 13, 203, 64, false,
     {
         {PF_CTL_PANEL, -1, 3, 3, 21, 17, nullptr, 0},
         {PF_CTL_PICTURE_BUTTON, ID_TOOL_ROAD, 4, 4, 19, 15, nullptr, 0},
@@ -46,8 +47,8 @@ const pf_dialog_template tools_bar{
         {PF_CTL_PANEL, -1, 179, 22, 21, 17, nullptr, 0},
         {PF_CTL_PICTURE_BUTTON, ID_TOOL_DEMOLISH, 180, 23, 18, 13, nullptr, 0},
         {PF_CTL_PANEL, -1, 3, 42, 197, 20, nullptr, 0},
-        {PF_CTL_TEXT, ID_TOOL_NAME, 5, 43, 188, 9, "Click with the right button for getting information about", PF_ALIGN_LEFT},
-        {PF_CTL_TEXT, ID_TOOL_PRICE, 5, 52, 193, 9, "anything in your city.", PF_ALIGN_LEFT},
+        {PF_CTL_TEXT, ID_TOOL_NAME, 5, 43, 188, 9, N_("Click with the right button for getting information about"), PF_ALIGN_LEFT},
+        {PF_CTL_TEXT, ID_TOOL_PRICE, 5, 52, 193, 9, N_("anything in your city."), PF_ALIGN_LEFT},
     }};
 
 }  // namespace

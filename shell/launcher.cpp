@@ -12,6 +12,7 @@
 #include "persistence/settings.h"
 #include "platform/draw.h"
 #include "platform/session.h"
+#include "platform/translate.h"
 #include "shell/batch.h"
 #include "shell/main_window.h"
 #include "shell/recorder.h"
@@ -151,6 +152,9 @@ int terracidadela_main(int argc, char** argv, bool (*install_gui)(int& argc, cha
     }
     std::string data = diretorio_dados(program_dir(argv[0]));
     pf_set_picture_dir((fs::path(data) / "pictures").string());
+    // The catalogues of the player's language lie beside the data: share/locale when installed,
+    // locale/ in the build tree.
+    pf_start_translations((fs::path(data).parent_path() / "locale").string());
 
     // The script is opened before the directory changes, so a relative name means what it says.
     std::ifstream script_file;

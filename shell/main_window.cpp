@@ -19,6 +19,7 @@
 #include "platform/pointer.h"
 #include "platform/session.h"
 #include "platform/sound.h"
+#include "platform/translate.h"
 #include "platform/window.h"
 #include "records/top_ten.h"
 #include "resources/ids.h"
@@ -62,7 +63,7 @@ intptr_t cria(pf_window w) {
     hcarroh = pf_load_picture(PIC_CAR_WE);
     hcarrov = pf_load_picture(PIC_CAR_NS);
     hnavio = pf_load_picture(PIC_SHIP);
-    pf_append_menu_item(pf_get_menu(w), CMD_STATUS, kStatusZero);
+    pf_append_menu_item(pf_get_menu(w), CMD_STATUS, pf_tr(kStatusZero));
     // The status line is always read whole, at the right end of the bar.
     pf_set_menu_corner(pf_get_menu(w), CMD_STATUS);
     poe_dicas_do_menu();

@@ -4,6 +4,7 @@
 #include "model/city_state.h"
 #include "platform/draw.h"
 #include "platform/menu.h"
+#include "platform/translate.h"
 #include "platform/window.h"
 #include "resources/ids.h"
 #include "view/animation.h"
@@ -93,15 +94,15 @@ void cria_scroll() {
     if (!hScroll) return;
     // Each square says which quarter of the city it shows.
     static const char* const dicas[4] = {
-        "Top-left quarter: columns 0 to 19, rows 0 to 19",
-        "Top-right quarter: columns 20 to 39, rows 0 to 19",
-        "Bottom-left quarter: columns 0 to 19, rows 20 to 39",
-        "Bottom-right quarter: columns 20 to 39, rows 20 to 39",
+        N_("Top-left quarter: columns 0 to 19, rows 0 to 19"),
+        N_("Top-right quarter: columns 20 to 39, rows 0 to 19"),
+        N_("Bottom-left quarter: columns 0 to 19, rows 20 to 39"),
+        N_("Bottom-right quarter: columns 20 to 39, rows 20 to 39"),
     };
     for (int q = 0; q < 4; ++q) {
         int left = (q % 2) ? DIVISA + 1 : 0, top = (q / 2) ? DIVISA + 1 : 0;
         int right = (q % 2) ? LADO_FIGURA : DIVISA + 1, bottom = (q / 2) ? LADO_FIGURA : DIVISA + 1;
-        pf_set_area_tip(hScroll, pf_rect{left, top, right, bottom}, dicas[q]);
+        pf_set_area_tip(hScroll, pf_rect{left, top, right, bottom}, pf_tr(dicas[q]));
     }
 }
 

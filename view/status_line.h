@@ -4,7 +4,7 @@
 
 // The text for the current values.
 std::string texto_status();
-// The text before any city exists.
+// The text before any city exists, in English (shown through pf_tr).
 extern const char kStatusZero[];
 // Replaces the status item of the menu bar with the current text and redraws the menu bar.
 void atualiza_status();

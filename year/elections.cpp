@@ -1,4 +1,5 @@
 // Elections, the end of a game and the objectives of the mandate.
+#include "platform/translate.h"
 #include "view/dialog_place.h"
 #include "year/elections.h"
 #include "construction/tools.h"
@@ -15,13 +16,14 @@ namespace {
 
 // The growth of the mandate, shown whatever the outcome.
 void linhas_do_mandato(pf_window dlg) {
-    pf_set_item_text(dlg, ID_RESULT_GROWTH_1, texto_formatado("Population: %d -> %d", int(pop_ant), int(populacao)));
+    pf_set_item_text(dlg, ID_RESULT_GROWTH_1, pf_trf(N_("Population: %1 -> %2"), {texto_formatado("%d", int(pop_ant)), texto_formatado("%d", int(populacao))}));
     // The first mandate started from nothing, whatever the objective says.
     if (ano == 4)
-        pf_set_item_text(dlg, ID_RESULT_GROWTH_2, texto_formatado("Cash: 0.00 -> %.2f", double(dinheiro)));
+        pf_set_item_text(dlg, ID_RESULT_GROWTH_2, pf_trf(N_("Cash: 0.00 -> %1"), {texto_formatado("%.2f", double(dinheiro))}));
     else
         pf_set_item_text(dlg, ID_RESULT_GROWTH_2,
-                         texto_formatado("Cash: %.2f -> %.2f", double(dinheiro_ant), double(dinheiro)));
+                         pf_trf(N_("Cash: %1 -> %2"),
+                                {texto_formatado("%.2f", double(dinheiro_ant)), texto_formatado("%.2f", double(dinheiro))}));
 }
 
 void resultado(pf_window dlg) {
@@ -29,22 +31,22 @@ void resultado(pf_window dlg) {
     ano_mandato = 0;
     fim = 0;
     if (popularidade >= 50.0f) {
-        pf_set_window_text(dlg, "Congratulations, you were re-elected!");
+        pf_set_window_text(dlg, pf_tr(N_("Congratulations, you were re-elected!")));
         pf_set_item_text(dlg, ID_RESULT_TEXT,
                          popularidade == 100.0f
-                             ? std::string("Everybody wants you for being the mayor again!")
-                             : texto_formatado("%.1f%% of the electors wants you for being the mayor again",
-                                               double(popularidade)));
+                             ? std::string(pf_tr(N_("Everybody wants you for being the mayor again!")))
+                             : pf_trf(N_("%1% of the electors wants you for being the mayor again"),
+                                      {texto_formatado("%.1f", double(popularidade))}));
         linhas_do_mandato(dlg);
         pop_ant = populacao;
         dinheiro_ant = dinheiro;
     } else {
-        pf_set_window_text(dlg, "You were not re-elected");
+        pf_set_window_text(dlg, pf_tr(N_("You were not re-elected")));
         pf_set_item_text(dlg, ID_RESULT_TEXT,
                          popularidade == 0.0f
-                             ? std::string("No one wants you for being the mayor again")
-                             : texto_formatado("Only %.1f%% of the electors wants you for being the mayor again",
-                                               double(popularidade)));
+                             ? std::string(pf_tr(N_("No one wants you for being the mayor again")))
+                             : pf_trf(N_("Only %1% of the electors wants you for being the mayor again"),
+                                      {texto_formatado("%.1f", double(popularidade))}));
         linhas_do_mandato(dlg);
         fim = 1;
         fecha_barra();

@@ -7,6 +7,7 @@
 #include "model/road_walk.h"
 #include "model/tile_catalogue.h"
 #include "platform/dialog.h"
+#include "platform/translate.h"
 #include "resources/ids.h"
 #include "view/map_view.h"
 #include "view/messages.h"
@@ -15,15 +16,15 @@
 
 namespace {
 
-const char kSemLuz[] = "The construction red marked must be next to a paved road with power lines.";
-const char kSemLigacao[] = "The construction red marked must be linked with the rest of your city.";
+const char kSemLuz[] = N_("The construction red marked must be next to a paved road with power lines.");
+const char kSemLigacao[] = N_("The construction red marked must be linked with the rest of your city.");
 const char kMaisUmComercio[] =
-    "Delimit one more commercial area before passing the year.\n"
-    "At least 30% of the delimited areas for residences must be delimited areas for commerce.";
-const char kBomba[] = "Build a water pump before passing the year.\nOne water pump supplies 20 built blocks.";
+    N_("Delimit one more commercial area before passing the year.\n"
+    "At least 30% of the delimited areas for residences must be delimited areas for commerce.");
+const char kBomba[] = N_("Build a water pump before passing the year.\nOne water pump supplies 20 built blocks.");
 const char kPrefeitura[] =
-    "You need to build a City Hall before passing the year.\n"
-    "A City Hall has to be built when your city has 500 inhabitants or more.";
+    N_("You need to build a City Hall before passing the year.\n"
+    "A City Hall has to be built when your city has 500 inhabitants or more.");
 
 // The residential and commercial areas, lots included; a shopping center counts by its west
 // block only.
@@ -64,30 +65,30 @@ bool falta_servico(const servico& s) {
 
 const servico servicos[] = {
     {TILE_PUBLIC_PARK, CMD_PARK,
-     "Build a park before passing the year.\nA park is necessary for each 450 inhabitants.\n"
-     "Would you really like to pass the year?",
-     &falta_praca, "a park"},
+     N_("Build a park before passing the year.\nA park is necessary for each 450 inhabitants.\n"
+     "Would you really like to pass the year?"),
+     &falta_praca, N_("a park")},
     {TILE_PUBLIC_SCHOOL, CMD_SCHOOL,
-     "You'd need to build a school before passing the year.\nA school is necessary for each 400 "
-     "inhabitants.\nWould you really like to pass the year?",
-     &falta_escola, "a school"},
-    {TILE_CITY_HALL, CMD_CITY_HALL, kPrefeitura, nullptr, "a City Hall"},
+     N_("You'd need to build a school before passing the year.\nA school is necessary for each 400 "
+     "inhabitants.\nWould you really like to pass the year?"),
+     &falta_escola, N_("a school")},
+    {TILE_CITY_HALL, CMD_CITY_HALL, kPrefeitura, nullptr, N_("a City Hall")},
     {TILE_NURSERY, CMD_NURSERY,
-     "You'd need to build a nursery before passing the year.\nA nursery is necessary each 600 "
-     "inhabitants.\nWould you really like to pass the year?",
-     &falta_creche, "a nursery"},
+     N_("You'd need to build a nursery before passing the year.\nA nursery is necessary each 600 "
+     "inhabitants.\nWould you really like to pass the year?"),
+     &falta_creche, N_("a nursery")},
     {TILE_BUS_DEPOT, CMD_BUS,
-     "You'd need to build a bus depot before passing the year.\nA bus depot is necessary each 700 "
-     "inhabitants.\nWould you really like to pass the year?",
-     &falta_bus, "a bus depot"},
+     N_("You'd need to build a bus depot before passing the year.\nA bus depot is necessary each 700 "
+     "inhabitants.\nWould you really like to pass the year?"),
+     &falta_bus, N_("a bus depot")},
     {TILE_POLICE_DEPARTMENT, CMD_POLICE,
-     "You'd need to build a police department before passing the year.\nA police department is "
-     "necessary each 750 inhabitants.\nWould you really like to pass the year?",
-     &falta_policia, "a police department"},
+     N_("You'd need to build a police department before passing the year.\nA police department is "
+     "necessary each 750 inhabitants.\nWould you really like to pass the year?"),
+     &falta_policia, N_("a police department")},
     {TILE_PUBLIC_HOSPITAL, CMD_HOSPITAL,
-     "You'd need to build a hospital before passing the year.\nA hospital is necessary each 1000 "
-     "inhabitants.\nWould you really like to pass the year?",
-     &falta_hospital, "a hospital"},
+     N_("You'd need to build a hospital before passing the year.\nA hospital is necessary each 1000 "
+     "inhabitants.\nWould you really like to pass the year?"),
+     &falta_hospital, N_("a hospital")},
 };
 
 // One thing the year's end asks for, as the checks find it.
@@ -150,11 +151,13 @@ bool requisitos_do_ano() {
             marca(f.x, f.y);
             break;
         case falta_do_ano::COMERCIO:
-            aviso(hmae, f.quantas == 1 ? std::string(kMaisUmComercio)
-                                       : "Delimit " + std::to_string(f.quantas) +
-                                             " more commercial areas before passing the year.\n"
-                                             "At least 30% of the delimited areas for residences must "
-                                             "be delimited areas for commerce.");
+            if (f.quantas == 1)
+                aviso(hmae, kMaisUmComercio);
+            else
+                aviso(hmae, pf_trf(N_("Delimit %1 more commercial areas before passing the year.\n"
+                                      "At least 30%% of the delimited areas for residences must be delimited "
+                                      "areas for commerce."),
+                                   {std::to_string(f.quantas)}));
             escolhe_ferramenta(CMD_COMMERCIAL);
             break;
         case falta_do_ano::BOMBA:
@@ -184,18 +187,18 @@ std::vector<std::string> o_que_o_ano_pede() {
     examina([&pede](const falta_do_ano& f) {
         switch (f.tipo) {
         case falta_do_ano::LUZ:
-            pede.push_back(texto_formatado("a paved road with power lines beside the building at %d, %d", f.x, f.y));
+            pede.push_back(pf_trf(N_("a paved road with power lines beside the building at %1, %2"), {std::to_string(f.x), std::to_string(f.y)}));
             break;
         case falta_do_ano::LIGACAO:
-            pede.push_back(texto_formatado("a road to the entrance for the building at %d, %d", f.x, f.y));
+            pede.push_back(pf_trf(N_("a road to the entrance for the building at %1, %2"), {std::to_string(f.x), std::to_string(f.y)}));
             break;
         case falta_do_ano::COMERCIO:
-            pede.push_back(f.quantas == 1 ? std::string("one more commercial area")
-                                          : texto_formatado("%d more commercial areas", f.quantas));
+            pede.push_back(f.quantas == 1 ? std::string(pf_tr(N_("one more commercial area")))
+                                          : pf_trf(N_("%1 more commercial areas"), {std::to_string(f.quantas)}));
             break;
-        case falta_do_ano::BOMBA: pede.push_back("a water pump"); break;
+        case falta_do_ano::BOMBA: pede.push_back(pf_tr(N_("a water pump"))); break;
         case falta_do_ano::SERVICO:
-            pede.push_back(std::string(f.s->nome) + (f.s->falta ? " (it would ask)" : ""));
+            pede.push_back(f.s->falta ? pf_trf(N_("%1 (it would ask)"), {pf_tr(f.s->nome)}) : std::string(pf_tr(f.s->nome)));
             break;
         }
         return true;

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "platform/qt/qt_internal.h"
+#include "platform/translate.h"
 
 namespace tc_qt {
 
@@ -135,9 +136,12 @@ void qt_backend::message_box_opened(int box, pf_window owner, const std::string&
     if (yes_no) {
         mb->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         mb->setDefaultButton(QMessageBox::Yes);
+        mb->button(QMessageBox::Yes)->setText(qs(pf_tr(N_("&Yes"))));
+        mb->button(QMessageBox::No)->setText(qs(pf_tr(N_("&No"))));
     } else {
         mb->setStandardButtons(QMessageBox::Ok);
         mb->setDefaultButton(QMessageBox::Ok);
+        mb->button(QMessageBox::Ok)->setText(qs(pf_tr(N_("OK"))));
     }
     mb->setWindowModality(Qt::ApplicationModal);
     int fallback = yes_no ? PF_ID_NO : PF_ID_OK;
