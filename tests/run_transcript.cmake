@@ -25,7 +25,16 @@ elseif(EXISTS ${DATA}/game)
   file(GLOB all ${DATA}/game/*)
   file(COPY ${all} DESTINATION ${WORK})
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_STATE_HOME=${WORK}/state
+# The player's language: LANG_RUN (pt_BR, es) runs the script in that language against
+# NAME.LANG_RUN.expected; without it the C locale gives the English game, whatever LANGUAGE says.
+if(LANG_RUN)
+  set(locale LC_ALL=C.UTF-8 LANGUAGE=${LANG_RUN})
+  set(expected_file ${dir}/${name}.${LANG_RUN}.expected)
+else()
+  set(locale LC_ALL=C LANGUAGE=pt_BR)
+  set(expected_file ${dir}/${name}.expected)
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_STATE_HOME=${WORK}/state ${locale}
     ${PROGRAM} --dir ${WORK} --batch ${SCRIPT}
   WORKING_DIRECTORY ${WORK}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
@@ -34,10 +43,10 @@ if(EXISTS ${dir}/${name}.rc)
   file(READ ${dir}/${name}.rc expected_rc)
   string(STRIP "${expected_rc}" expected_rc)
 endif()
-file(READ ${dir}/${name}.expected expected)
+file(READ ${expected_file} expected)
 file(WRITE ${WORK}/actual.txt "${out}")
 if(NOT out STREQUAL expected)
-  execute_process(COMMAND diff -u ${dir}/${name}.expected ${WORK}/actual.txt OUTPUT_VARIABLE d)
+  execute_process(COMMAND diff -u ${expected_file} ${WORK}/actual.txt OUTPUT_VARIABLE d)
   message(FATAL_ERROR "${name}: output differs\n${d}\nstderr:\n${err}")
 endif()
 if(NOT rc STREQUAL expected_rc)
