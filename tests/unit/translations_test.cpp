@@ -1,0 +1,93 @@
+// The translated menus: each language gives every item and popup of the menu bar a text of its
+// own, with a mnemonic no other item of the same menu has, and the accelerator's text as the
+// English one says it (the keys are the same in every language).
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+#include "platform/headless/headless.h"
+#include "platform/menu.h"
+#include "platform/translate.h"
+#include "resources/ids.h"
+#include "resources/resources.h"
+
+namespace {
+
+// The letter after the single '&' of a menu text, lower case; 0 for none.
+char mnemonic(const std::string& text) {
+    for (size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == '&') {
+            if (text[i + 1] == '&') {
+                ++i;
+                continue;
+            }
+            return char(std::tolower(static_cast<unsigned char>(text[i + 1])));
+        }
+    return 0;
+}
+
+std::string accelerator_text(const std::string& text) {
+    size_t tab = text.find('\t');
+    return tab == std::string::npos ? "" : text.substr(tab);
+}
+
+// The menu bar of the main window as the language gives it: each menu's texts, bar first.
+std::vector<std::vector<std::string>> menus_in(const char* language) {
+    setenv("LC_ALL", "C.UTF-8", 1);
+    setenv("LANGUAGE", language, 1);
+    pf_start_translations(TC_LOCALE_DIR);
+    hl_install();
+    resources_register();
+    std::vector<std::vector<std::string>> out;
+    std::vector<pf_menu> todo = {pf_load_menu(MENU_MAIN)};
+    for (size_t m = 0; m < todo.size(); ++m) {
+        out.emplace_back();
+        for (int i = 0; i < pf_menu_count(todo[m]); ++i) {
+            pf_menu_view v = pf_menu_at(todo[m], i);
+            if (v.kind == PF_MENU_POPUP) todo.push_back(v.popup);
+            if (v.kind != PF_MENU_SEPARATOR) out.back().push_back(v.text);
+        }
+    }
+    pf_stop_translations();
+    unsetenv("LANGUAGE");
+    unsetenv("LC_ALL");
+    return out;
+}
+
+}  // namespace
+
+TEST(Translations, MenusHaveTheirOwnTextsWithUniqueMnemonicsAndTheSameAccelerators) {
+    const auto english = menus_in("");
+    for (const char* language : {"pt_BR", "es"}) {
+        SCOPED_TRACE(language);
+        const auto translated = menus_in(language);
+        ASSERT_EQ(translated.size(), english.size());
+        int different = 0;
+        for (size_t m = 0; m < english.size(); ++m) {
+            ASSERT_EQ(translated[m].size(), english[m].size()) << "menu " << m;
+            std::map<char, std::string> taken;
+            for (size_t i = 0; i < english[m].size(); ++i) {
+                const std::string& t = translated[m][i];
+                if (t != english[m][i]) ++different;
+                EXPECT_EQ(accelerator_text(t), accelerator_text(english[m][i])) << t;
+                char c = mnemonic(t);
+                if (!c) {
+                    EXPECT_EQ(mnemonic(english[m][i]), 0) << t << " has lost its mnemonic";
+                    continue;
+                }
+                EXPECT_FALSE(taken.count(c)) << "'" << c << "' of " << t << " is also " << taken[c];
+                taken[c] = t;
+            }
+        }
+        // Not the English menus again: the catalogue was found and read.
+        EXPECT_GT(different, 30);
+    }
+}
+
+TEST(Translations, NumberedPlacesTakeTheirValuesInTheTranslationsOrder) {
+    EXPECT_EQ(pf_trf("Cash: %1 -> %2", {"1.50", "-2.00"}), "Cash: 1.50 -> -2.00");
+    EXPECT_EQ(pf_trf("%2 before %1, %% and %3 stay", {"a", "b"}), "b before a, % and %3 stay");
+    EXPECT_EQ(pf_trf("Used capacity: %1%", {"12.50"}), "Used capacity: 12.50%");
+    EXPECT_STREQ(pf_tr(""), "");
+}
