@@ -7,8 +7,8 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${TC_BUILD_DIR:-$top/build}"
 jobs="${TC_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
-# What building and starting the game needs.
-game_packages=(cmake make g++ pkg-config libpng-dev qt6-base-dev qt6-multimedia-dev)
+# What building and starting the game needs (gettext compiles the translations).
+game_packages=(cmake make g++ pkg-config gettext libpng-dev qt6-base-dev qt6-multimedia-dev)
 # What the tests need besides: GoogleTest and Google Benchmark, clang for the fuzz targets,
 # locales for the tests that build locales, the tools that make and check the Debian package, and
 # for the screen reader's test a virtual X server, a D-Bus session bus and the desktop's

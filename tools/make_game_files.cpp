@@ -1,5 +1,6 @@
-// make_game_files OUT_DIR README_SOURCE: writes the five cleared top-ten files and "readme.1st"
-// (the read-me text with its lines ended by CR LF) into the game directory.
+// make_game_files OUT_DIR README_SOURCE [LANG=README_SOURCE]...: writes the five cleared top-ten
+// files and "readme.1st" (the read-me text with its lines ended by CR LF) into the game
+// directory, and its translations as "readme.LANG.1st".
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -43,8 +44,8 @@ bool write_readme(const std::string &src, const std::string &path) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_game_files OUT_DIR README_SOURCE\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: make_game_files OUT_DIR README_SOURCE [LANG=README_SOURCE]...\n");
         return 2;
     }
     std::string dir = argv[1];
@@ -56,6 +57,15 @@ int main(int argc, char **argv) {
     if (!write_readme(argv[2], dir + "/readme.1st")) {
         std::fprintf(stderr, "make_game_files: cannot make %s/readme.1st from %s\n", dir.c_str(), argv[2]);
         return 1;
+    }
+    for (int i = 3; i < argc; ++i) {
+        std::string arg = argv[i];
+        size_t eq = arg.find('=');
+        std::string name = "readme." + arg.substr(0, eq) + ".1st";
+        if (eq == std::string::npos || eq == 0 || !write_readme(arg.substr(eq + 1), dir + "/" + name)) {
+            std::fprintf(stderr, "make_game_files: cannot make %s/%s from %s\n", dir.c_str(), name.c_str(), argv[i]);
+            return 1;
+        }
     }
     return 0;
 }

@@ -34,7 +34,7 @@ endforeach()
 # The game directory, copied into the player's own at the first start: the read-me the about
 # box opens, the top ten of each city size, the sounds, and the sample city shown at the first
 # start (renamed sample.cid in the player's directory afterwards).
-set(game_files readme.1st abert.cid)
+set(game_files readme.1st readme.pt_BR.1st readme.es.1st abert.cid)
 foreach(size 40 20 16 10 5)
   list(APPEND game_files terrav${size}.rec)
 endforeach()
