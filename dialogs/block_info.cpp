@@ -167,7 +167,7 @@ bool PROCDLGINFO(pf_window dlg, unsigned msg, uintptr_t word, intptr_t) {
         const int linhas[4] = {ID_INFO_LINE_1, ID_INFO_LINE_2, ID_INFO_LINE_3, ID_INFO_LINE_4};
         for (int k = 0; k < 4; ++k) pf_set_item_text(dlg, linhas[k], i.linha[k]);
         // The OK button shows a picture only: a screen reader reads this.
-        pf_set_item_name(dlg, ID_OK, "OK");
+        pf_set_item_name(dlg, ID_OK, pf_tr(N_("OK")));
         if (i.som) pf_play_sound(i.som);
         return true;
     }

@@ -26,6 +26,34 @@ const char* pf_tr(const char* english) {
     return dgettext(kDomain, english);
 }
 
+std::string pf_ascii_letters(const std::string& utf8) {
+    // U+00C0 to U+00FF, each as its plain letter ('?' where there is none).
+    static const char kLatin1[] = "AAAAAAACEEEEIIII" "DNOOOOO?OUUUUYTs" "aaaaaaaceeeeiiii" "dnooooo?ouuuuyty";
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            out += char(c);
+            continue;
+        }
+        size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        if (len == 2 && i + 1 < utf8.size()) {
+            const unsigned cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+            ++i;
+            if (cp == 0xA1 || cp == 0xBF) continue;          // the Spanish opening marks
+            if (cp == 0xAA) out += 'a';                      // 1ª
+            else if (cp == 0xBA) out += 'o';                 // 1º
+            else if (cp >= 0xC0) out += kLatin1[cp - 0xC0];
+            else out += '?';
+            continue;
+        }
+        out += '?';
+        i += len - 1;
+    }
+    return out;
+}
+
 std::string pf_trf(const char* english, std::initializer_list<std::string> values) {
     const std::vector<std::string> v(values);
     const std::string t = pf_tr(english);

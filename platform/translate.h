@@ -20,6 +20,11 @@ void pf_stop_translations();
 
 // The text in the player's language; "" stays "".
 const char* pf_tr(const char* english);
+// The text for a font of ASCII letters only (the game's own raster fonts): an accented letter of
+// UTF-8 as its plain letter ("ã" a, "Ç" C), the Spanish opening marks dropped, any other
+// character outside ASCII as '?'. ASCII text comes back as it is.
+std::string pf_ascii_letters(const std::string& utf8);
+
 // A whole sentence with numbered places %1 to %9 (any order in a translation) filled with
 // `values`, already formatted; "%%" is one "%".
 std::string pf_trf(const char* english, std::initializer_list<std::string> values);

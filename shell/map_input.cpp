@@ -9,6 +9,7 @@
 #include "model/city_state.h"
 #include "model/tile_catalogue.h"
 #include "platform/menu.h"
+#include "platform/translate.h"
 #include "platform/window.h"
 #include "resources/ids.h"
 #include "view/data_map.h"
@@ -188,7 +189,7 @@ void mapa_tecla(int key, unsigned mods) {
         if (pressiona(px, py) == CLIQUE_ACEITO) {
             int x, y;
             cursor_bloco(&x, &y);
-            anuncia_no_mapa(frase_do_bloco(x, y) + " " + texto_formatado("Cash: D$ %.2f.", double(dinheiro)));
+            anuncia_no_mapa(frase_do_bloco(x, y) + " " + pf_trf(N_("Cash: D$ %1."), {texto_formatado("%.2f", double(dinheiro))}));
         }
         return;
     }

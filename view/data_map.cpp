@@ -4,6 +4,7 @@
 #include "model/tile_catalogue.h"
 #include "platform/draw.h"
 #include "platform/menu.h"
+#include "platform/translate.h"
 #include "platform/window.h"
 #include "resources/ids.h"
 #include "view/game_text.h"
@@ -149,19 +150,19 @@ void tinta_da_copia(pf_dc dc, int x, int y) {
 
 std::string titulo_legenda(int m) {
     switch (m) {
-    case MAPA_LIGADOS: return "Entrance:";
-    case MAPA_ENERGIA: return "Power:";
-    case MAPA_IMPOSTOS: return "Tax a year:";
-    case MAPA_VIDA: return "Years left:";
-    case MAPA_ANDARES: return "Floors:";
+    case MAPA_LIGADOS: return pf_tr(N_("Entrance:"));
+    case MAPA_ENERGIA: return pf_tr(N_("Power:"));
+    case MAPA_IMPOSTOS: return pf_tr(N_("Tax a year:"));
+    case MAPA_VIDA: return pf_tr(N_("Years left:"));
+    case MAPA_ANDARES: return pf_tr(N_("Floors:"));
     default: return "";
     }
 }
 
 std::vector<item_legenda> legenda(int m) {
     switch (m) {
-    case MAPA_LIGADOS: return {{AZUL, PESO, "linked"}, {VERMELHO, PESO, "not linked"}};
-    case MAPA_ENERGIA: return {{AMARELO, PESO, "power line"}, {VERMELHO, PESO, "none near"}};
+    case MAPA_LIGADOS: return {{AZUL, PESO, pf_tr(N_("linked"))}, {VERMELHO, PESO, pf_tr(N_("not linked"))}};
+    case MAPA_ENERGIA: return {{AMARELO, PESO, pf_tr(N_("power line"))}, {VERMELHO, PESO, pf_tr(N_("none near"))}};
     case MAPA_IMPOSTOS: {
         std::vector<item_legenda> l;
         double de = 0.0;
@@ -174,7 +175,7 @@ std::vector<item_legenda> legenda(int m) {
         return l;
     }
     case MAPA_VIDA:
-        return {{VERMELHO, PESO_FORTE, "ends next year"}, {LARANJA, PESO, "2-3"}, {AMARELO, PESO, "4-9"},
+        return {{VERMELHO, PESO_FORTE, pf_tr(N_("ends next year"))}, {LARANJA, PESO, "2-3"}, {AMARELO, PESO, "4-9"},
                 {VERDE, PESO, "10+"}};
     case MAPA_ANDARES: return {{kCoresAndares[0], PESO, "1-5"}, {kCoresAndares[1], PESO, "6-8"}, {kCoresAndares[2], PESO, "9+"}};
     default: return {};

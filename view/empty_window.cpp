@@ -5,6 +5,7 @@
 #include <vector>
 #include "model/city_state.h"
 #include "platform/draw.h"
+#include "platform/translate.h"
 #include "platform/window.h"
 #include "view/game_text.h"
 
@@ -16,13 +17,16 @@ constexpr int kLinhasPorLinha = 12;
 
 std::vector<std::string> linhas(bool pode_continuar) {
     // An even number of lines, so that the middle of the window stays between two of them.
-    if (!pode_continuar)
-        return {"To start a new city, choose its size in the Game menu.",
-                "To play a saved city, choose Load city (Ctrl+L)."};
-    return {"To start a new city, choose its size in the Game menu.",
-            "To play a saved city, choose Load city (Ctrl+L).",
-            "To go on with the city you played last,",
-            "choose Continue the last city in the Game menu."};
+    std::vector<const char*> ingles = {N_("To start a new city, choose its size in the Game menu."),
+                                       N_("To play a saved city, choose Load city (Ctrl+L).")};
+    if (pode_continuar) {
+        ingles.push_back(N_("To go on with the city you played last,"));
+        ingles.push_back(N_("choose Continue the last city in the Game menu."));
+    }
+    // In the player's language, with the plain letters the font has (their count is its width).
+    std::vector<std::string> out;
+    for (const char* l : ingles) out.push_back(pf_ascii_letters(pf_tr(l)));
+    return out;
 }
 
 }  // namespace

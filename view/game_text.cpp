@@ -1,10 +1,12 @@
 // Text in the game's own font, drawn a pixel run at a time.
 #include "view/game_text.h"
 #include "platform/draw.h"
+#include "platform/translate.h"
 #include "resources/font.h"
 
-int desenha_texto(pf_dc dc, int x, int y, const std::string& texto, pf_color cor, int escala) {
+int desenha_texto(pf_dc dc, int x, int y, const std::string& dado, pf_color cor, int escala) {
     if (escala < 1) escala = 1;
+    const std::string texto = pf_ascii_letters(dado);
     int esq = x;
     for (char ch : texto) {
         const unsigned char* g = glifo_da_fonte(ch);
@@ -26,6 +28,7 @@ int desenha_texto(pf_dc dc, int x, int y, const std::string& texto, pf_color cor
     return largura_texto(texto, escala);
 }
 
-int largura_texto(const std::string& texto, int escala) {
+int largura_texto(const std::string& dado, int escala) {
+    const std::string texto = pf_ascii_letters(dado);
     return texto.empty() ? 0 : (int(texto.size()) * COLUNAS_POR_LETRA - 1) * escala;
 }

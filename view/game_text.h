@@ -1,5 +1,6 @@
 // Text in the game's own 5x7 font (resources/font.h), drawn with the raster: each pixel of a
-// character `escala` pixels wide and high, six columns a character, seven rows high.
+// character `escala` pixels wide and high, six columns a character, seven rows high. The font
+// has ASCII only: a translated text is drawn with its plain letters (pf_ascii_letters).
 #pragma once
 #include <string>
 #include "platform/types.h"

@@ -2,6 +2,7 @@
 #include "view/map_access.h"
 #include "model/city_state.h"
 #include "platform/access.h"
+#include "platform/translate.h"
 #include "view/block_sentence.h"
 #include "view/keyboard_cursor.h"
 #include "view/view_geometry.h"
@@ -32,6 +33,6 @@ std::string nome(pf_window, int row, int column) {
 
 }  // namespace
 
-void mapa_acessivel(pf_window w) { pf_set_grid(w, forma, nome, "Map"); }
+void mapa_acessivel(pf_window w) { pf_set_grid(w, forma, nome, pf_tr(N_("Map"))); }
 
 void anuncia_no_mapa(const std::string& text) { pf_announce(hmae, text); }

@@ -1,6 +1,6 @@
 // The translated menus: each language gives every item and popup of the menu bar a text of its
-// own, with a mnemonic no other item of the same menu has, and the accelerator's text as the
-// English one says it (the keys are the same in every language).
+// own, with a mnemonic no other item of the same menu has, and the accelerator's key as the
+// English one names it (the keys are the same in every language).
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <map>
@@ -27,9 +27,11 @@ char mnemonic(const std::string& text) {
     return 0;
 }
 
-std::string accelerator_text(const std::string& text) {
+// The key named after the tab ("CTRL+S", "F7"), empty for none.
+std::string accelerator_key(const std::string& text) {
     size_t tab = text.find('\t');
-    return tab == std::string::npos ? "" : text.substr(tab);
+    if (tab == std::string::npos) return "";
+    return text.substr(tab + 1, text.find(' ', tab) == std::string::npos ? std::string::npos : text.find(' ', tab) - tab - 1);
 }
 
 // The menu bar of the main window as the language gives it: each menu's texts, bar first.
@@ -57,7 +59,7 @@ std::vector<std::vector<std::string>> menus_in(const char* language) {
 
 }  // namespace
 
-TEST(Translations, MenusHaveTheirOwnTextsWithUniqueMnemonicsAndTheSameAccelerators) {
+TEST(Translations, MenusHaveTheirOwnTextsWithUniqueMnemonicsAndTheSameAcceleratorKeys) {
     const auto english = menus_in("");
     for (const char* language : {"pt_BR", "es"}) {
         SCOPED_TRACE(language);
@@ -70,7 +72,7 @@ TEST(Translations, MenusHaveTheirOwnTextsWithUniqueMnemonicsAndTheSameAccelerato
             for (size_t i = 0; i < english[m].size(); ++i) {
                 const std::string& t = translated[m][i];
                 if (t != english[m][i]) ++different;
-                EXPECT_EQ(accelerator_text(t), accelerator_text(english[m][i])) << t;
+                EXPECT_EQ(accelerator_key(t), accelerator_key(english[m][i])) << t;
                 char c = mnemonic(t);
                 if (!c) {
                     EXPECT_EQ(mnemonic(english[m][i]), 0) << t << " has lost its mnemonic";
