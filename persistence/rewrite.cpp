@@ -1,6 +1,7 @@
 // Safe rewrite of the game's files, and the clean-up of what a rewrite cut short leaves
 // behind, told by the kinds of file the writing modules describe.
 #include "persistence/rewrite.h"
+#include "platform/translate.h"
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -328,11 +329,11 @@ const std::string& recupera_diario() {
     std::string antigo = texto.substr(fim_tamanho + 1);
     if (std::to_string(antigo.size()) != texto.substr(fim_nome + 1, fim_tamanho - fim_nome - 1)) return g_recuperado;
     if (!sobrescreve(alvo, antigo)) {
-        g_recuperado = "The save of " + alvo + " was cut short, and the city it held before could not be put back.";
+        g_recuperado = pf_trf(N_("The save of %1 was cut short, and the city it held before could not be put back."), {alvo});
         return g_recuperado;
     }
     ::unlink(diario.c_str());
     sincroniza_pasta(g_pasta_diario);
-    g_recuperado = "The save of " + alvo + " was cut short: the city it held before was put back.";
+    g_recuperado = pf_trf(N_("The save of %1 was cut short: the city it held before was put back."), {alvo});
     return g_recuperado;
 }
