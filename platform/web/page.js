@@ -906,6 +906,16 @@ var Module = {
   arguments: [],
   preRun: [function () {
     ENV.TERRACIDADELA_DATA = "/data";
+    // The player's language: the first of the browser's languages the game speaks (its
+    // catalogues are in /locale, beside /data), else English.
+    var spoken = { "pt-br": "pt_BR", "pt": "pt_BR", "es": "es" };
+    var wanted = navigator.languages || [navigator.language || ""];
+    for (var i = 0; i < wanted.length; ++i) {
+      var l = String(wanted[i]).toLowerCase();
+      var code = spoken[l] || spoken[l.split("-")[0]];
+      if (code) { ENV.LANG = code; ENV.LANGUAGE = code; break; }
+      if (l.split("-")[0] === "en") break;
+    }
     // "?seed=N": every new city starts from that seed (pages compared with the batch program).
     var seed = /[?&]seed=([0-9]+)/.exec(location.search);
     if (seed) ENV.TERRACIDADELA_SEED = seed[1];

@@ -13,12 +13,14 @@ set(CMAKE_INSTALL_FULL_DATADIR /usr/share)
 add_custom_target(web_data ALL
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${TC_NATIVE_DATA_DIR}/pictures ${TC_DATA_DIR}/pictures
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${TC_NATIVE_DATA_DIR}/game ${TC_DATA_DIR}/game
-  COMMENT "Copying the game's data"
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${TC_NATIVE_DATA_DIR}/../locale ${CMAKE_BINARY_DIR}/locale
+  COMMENT "Copying the game's data and the catalogues of its translations"
   VERBATIM)
 
 add_library(tc_platform STATIC
   platform/window.cpp platform/menu.cpp platform/draw.cpp platform/pointer.cpp
-  platform/services.cpp platform/dialog.cpp platform/access.cpp platform/web/png_file.cpp)
+  platform/services.cpp platform/dialog.cpp platform/access.cpp platform/translate.cpp
+  platform/web/png_file.cpp)
 target_include_directories(tc_platform PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_definitions(tc_platform PRIVATE TC_OWN_PNG)
 target_compile_options(tc_platform PRIVATE ${TC_WARNINGS})
@@ -55,7 +57,8 @@ target_link_options(terracidadela PRIVATE
   -sASYNCIFY=1 "-sASYNCIFY_IMPORTS=['tc_js_sleep']" -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -lidbfs.js -sFORCE_FILESYSTEM=1
   "SHELL:--preload-file ${TC_DATA_DIR}/pictures@/data/pictures"
-  "SHELL:--preload-file ${TC_DATA_DIR}/game@/data/game")
+  "SHELL:--preload-file ${TC_DATA_DIR}/game@/data/game"
+  "SHELL:--preload-file ${CMAKE_BINARY_DIR}/locale@/locale")
 add_dependencies(terracidadela web_data)
 foreach(f index.html page.js page.css)
   configure_file(${CMAKE_SOURCE_DIR}/platform/web/${f} ${CMAKE_BINARY_DIR}/${f} COPYONLY)
