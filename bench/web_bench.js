@@ -1,6 +1,6 @@
 // The web version's figures, each beside the desktop's measured in the same run, interleaved:
-// what the page loads (raw and gzip), navigation to the first drawn map against the desktop
-// program's first window, a whole 40x40 redraw in the page against the native one, and the
+// what the page loads (raw and gzip), navigation to the first drawn window (the about box)
+// against the desktop program's first window, a whole 40x40 redraw in the page against the native one, and the
 // page's main-thread CPU with traffic running.
 // Usage (under an X server for the desktop program, e.g. xvfb-run -a):
 //   NODE_PATH=build-web/driver/node_modules node bench/web_bench.js build-web build [ROUNDS]
@@ -40,8 +40,9 @@ function serve() {
   });
 }
 
-// Milliseconds from the start of the desktop program to its first top-level window on the
-// X server, found by asking the server for its windows every 2 ms.
+// Milliseconds from the start of the desktop program to its first window on the X server (the
+// about box: the main window is mapped once it is answered), found by asking the server every
+// 2 ms.
 async function desktopFirstWindow(round) {
   const dir = path.join(work, "desktop-" + round);
   fs.mkdirSync(path.join(dir, "home"), { recursive: true });
@@ -50,10 +51,10 @@ async function desktopFirstWindow(round) {
     env: Object.assign({}, process.env, { HOME: path.join(dir, "home"), XDG_STATE_HOME: path.join(dir, "home/state") }),
     stdio: "ignore" });
   let found = null;
-  for (let i = 0; i < 5000 && found === null; i++) {
+  for (let i = 0; i < 1000 && found === null; i++) {
     let info = "";
     try {
-      info = execFileSync("xwininfo", ["-name", "TerraCidadela 2.1"], { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
+      info = execFileSync("xwininfo", ["-name", "About TerraCidadela 2.1 ..."], { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
     } catch (e) {}
     if (/Map State: IsViewable/.test(info)) found = Number(process.hrtime.bigint() - t0) / 1e6;
     else await sleep(2);
@@ -68,8 +69,8 @@ async function pageFirstMap(browser, url) {
   const page = await context.newPage();
   await page.setViewport({ width: 1000, height: 757 });
   await page.goto(url);
-  await page.waitForFunction(() => window.TC && TC.firstMapMs !== null, { timeout: 60000, polling: 5 });
-  const t = await page.evaluate(() => TC.firstMapMs);   // from the navigation's start
+  await page.waitForFunction(() => window.TC && TC.firstFrameMs !== null, { timeout: 60000, polling: 5 });
+  const t = await page.evaluate(() => TC.firstFrameMs);   // from the navigation's start
   await context.close();
   return t;
 }
@@ -86,13 +87,10 @@ async function pageRedraws(browser, url, n) {
   await sleep(500);
   const times = [];
   for (let i = 0; i < n; i++) {
-    await page.evaluate(() => {
-      window.__resizedAt = null;
-      window.addEventListener("resize", () => { window.__resizedAt = performance.now(); }, { once: true });
-    });
+    const before = await page.evaluate(() => TC.resizedMs);
     await page.setViewport({ width: 1920, height: 1080 + 57 + (i % 2 ? 0 : -1) });
-    await page.waitForFunction(() => window.__resizedAt !== null && TC.settled() && TC.lastPresentMs > window.__resizedAt, { polling: 5 });
-    times.push(await page.evaluate(() => TC.lastPresentMs - window.__resizedAt));
+    await page.waitForFunction((b) => TC.resizedMs !== b && TC.wholePresentMs > TC.resizedMs, { polling: 5 }, before);
+    times.push(await page.evaluate(() => TC.wholePresentMs - TC.resizedMs));
   }
   // The main thread's busy time over 10 s with the sample city's traffic running.
   const cdp = await page.target().createCDPSession();
@@ -126,7 +124,7 @@ function nativeRedraw() {
       page.push(await pageFirstMap(browser, server.url));
       if (process.env.DISPLAY) desk.push(await desktopFirstWindow(i));
     }
-    console.log("Navigation to the first drawn map (headless Chromium): median " + ms(median(page)) + " of " + rounds);
+    console.log("Navigation to the first drawn window, the about box (headless Chromium): median " + ms(median(page)) + " of " + rounds);
     if (desk.length) {
       console.log("The desktop program's first window (same X server): median " + ms(median(desk)) + " of " + rounds);
       console.log("  ratio page / desktop: " + (median(page) / median(desk)).toFixed(2) + "x");

@@ -222,11 +222,11 @@ var TC = (function () {
       }
     }
     w.ctx.putImageData(img, l, t);
-    // For the benchmarks: when the map was first shown, and when the last drawing reached the page.
+    // For the benchmarks: when the first window was drawn, when the last drawing and the last
+    // whole window reached the page.
     api.lastPresentMs = performance.now();
-    if (handle === mainWindow && api.firstMapMs === null && bw * bh * 2 >= fw * fh) {
-      for (var i = 0; i < out.length; i += 97) if (out[i] !== 0xFFFFFFFF) { api.firstMapMs = api.lastPresentMs; break; }
-    }
+    if (api.firstFrameMs === null) api.firstFrameMs = api.lastPresentMs;
+    if (l === 0 && t === 0 && bw === fw && bh === fh) api.wholePresentMs = api.lastPresentMs;
   }
 
   function picture(id, heap32, base, heap8, alphaAt, width, height) {
@@ -884,6 +884,7 @@ var TC = (function () {
       if (openMenu && !e.target.closest(".tc-popup, .tc-menutitle")) closeMenus();
     }, true);
     window.addEventListener("resize", function () {
+      api.resizedMs = performance.now();
       if (mainWindow) push(EV.resize, [mainWindow, screenWidth(), screenHeight()]);
     });
     $("import").addEventListener("click", function () { $("import-file").click(); });
@@ -898,7 +899,7 @@ var TC = (function () {
   var api = { sleep: sleep, takeEvent: takeEvent, eventText: "", screenWidth: screenWidth,
            screenHeight: screenHeight, call: call, present: present, picture: picture, play: play,
            mountGameFolder: mountGameFolder, start: start, pictures: pictures, settled: settled,
-              firstMapMs: null, lastPresentMs: null };
+              firstFrameMs: null, lastPresentMs: null, wholePresentMs: null, resizedMs: null };
   return api;
 })();
 
