@@ -184,6 +184,7 @@ void abre_graficos() {
         pf_set_active(hGraficos);
         return;
     }
+    historia_seguida_por(atualiza_graficos);   // it draws again at each change of the history
     hGraficos = pf_create_dialog(DLG_GRAPHS, hmae, PROCDLGGRAFICOS);
     if (!hGraficos) erro_dialogo(hmae);
 }

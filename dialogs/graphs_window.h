@@ -11,7 +11,8 @@ bool PROCDLGGRAFICOS(pf_window dlg, unsigned msg, uintptr_t word, intptr_t lng);
 // The command "Graphs".
 void abre_graficos();
 void fecha_graficos();
-// The history changed (a year's end, another city): the open window draws it again.
+// The history changed (a year's end, another city): the open window draws it again. The
+// history itself calls it once the window has been opened.
 void atualiza_graficos();
 
 // The panels, in the order of the switch.

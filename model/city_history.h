@@ -25,3 +25,5 @@ void historia_acrescenta(const ano_historia& a);
 void historia_recomeca(int desde, const std::string& nota);
 // A history read back for the city (rows in order, none past its year).
 void historia_substitui(const std::vector<ano_historia>& anos, int desde);
+// Who is told after each change of the history above (one follower: the graphs window).
+void historia_seguida_por(void (*seguidor)());

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <vector>
 #include "construction/tools.h"
-#include "dialogs/graphs_window.h"
 #include "model/city_history.h"
 #include "model/city_state.h"
 #include "model/road_walk.h"
@@ -70,7 +69,6 @@ void cidade_chegou(chegada modo) {
     cursor_esquece();   // the keyboard cursor starts again with the next arrow key
     mapa_volta_ao_normal();   // each city opens on the plain map
     historia_recomeca(ano, "");   // a loaded city then reads its own back
-    atualiza_graficos();
     mostra_vista(modo);
     if (modo == chegada::nova) status_zero();
     else atualiza_status();

@@ -1,7 +1,6 @@
 // Loading and saving a city file, as the player asks for it: the city goes through the safe
 // rewrite, a file comes in only once it proved whole and sane, and each failure is told.
 #include "persistence/city_file.h"
-#include "dialogs/graphs_window.h"
 #include "model/city_state.h"
 #include "model/random.h"
 #include "persistence/city_arrival.h"
@@ -48,6 +47,5 @@ void load_var(const std::string& file) {
 
     cidade_chegou(chegada::carregada);
     carrega_historia_de(file);
-    atualiza_graficos();
     gravar = 2;
 }

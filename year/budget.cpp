@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <vector>
-#include "dialogs/graphs_window.h"
 #include "model/city_history.h"
 #include "model/city_state.h"
 #include "model/road_walk.h"
@@ -42,7 +41,6 @@ void registra_ano(const contas_do_ano& c) {
     a.manut_energia = c.manut_energia;
     a.despesas = c.despesas;
     historia_acrescenta(a);
-    atualiza_graficos();
 }
 
 // A cost charged to the cash; the line shows it negative.

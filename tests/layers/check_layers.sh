@@ -54,6 +54,7 @@ done < <(matches '#[[:space:]]*include[[:space:]]*"platform/(backend|internal)\.
 # model, the resources and the platform; the resources the platform; the model only the
 # platform's handle types; the platform only itself.
 is_rule() { case $1 in construction|year|records|persistence|dialogs) return 0 ;; esac; return 1; }
+declare -A between   # "FROM TO" of two rule modules: the first FILE:LINE where FROM includes TO
 while IFS= read -r hit; do
     file=${hit%%:*}
     rest=${hit#*:}
@@ -89,7 +90,18 @@ while IFS= read -r hit; do
         fi ;;
     esac
     [ -n "$rule" ] && breach "$file:$line" "$rule"
+    if is_rule "$from" && is_rule "$to" && [ "$from" != "$to" ] && [ -z "${between["$from $to"]:-}" ]; then
+        between["$from $to"]="$file:$line"
+    fi
 done < <(matches '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "${game[@]}" platform)
+
+# Rule modules may include each other, but never both ways: one of the two must not need the
+# other (a hook in the lower one, called by whoever is above both, breaks the circle).
+for pair in "${!between[@]}"; do
+    read -r a b <<<"$pair"
+    [[ $a < $b ]] && [ -n "${between["$b $a"]:-}" ] || continue
+    breach "${between["$pair"]}" "$a and $b including each other (also ${between["$b $a"]})"
+done
 
 [ $status -eq 0 ] && echo "layers: every include points down"
 exit $status

@@ -43,5 +43,17 @@ for c in "${cases[@]}"; do
         fi
     fi
 done
+# Two rule modules including each other: each include alone is allowed, both together are not.
+tree="$work/mutual"
+mkdir -p "$tree/year" "$tree/dialogs"
+printf '// test\n#include "dialogs/graphs_window.h"\n' >"$tree/year/budget.cpp"
+printf '// test\n#include "year/budget.h"\n' >"$tree/dialogs/city_report.cpp"
+out=$("$check" "$tree" 2>&1); rc=$?
+if [ $rc -eq 0 ] || ! grep -qE '^(year/budget.cpp:2: year and dialogs|dialogs/city_report.cpp:2: dialogs and year) including each other' <<<"$out"; then
+    echo "FAIL: year and dialogs including each other should be reported, got: $out"; failures=$((failures + 1))
+fi
+rm "$tree/year/budget.cpp"
+out=$("$check" "$tree" 2>&1) || { echo "FAIL: one include between two rule modules should pass, got: $out"; failures=$((failures + 1)); }
+
 [ $failures -eq 0 ] && echo "layering check: every case caught"
 exit $((failures > 0))
