@@ -93,26 +93,32 @@ if CXX=clang++ prepare fuzzing "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTC_BU
     for target in "$fuzz"/fuzz/fuzz_*; do
         [ -x "$target" ] || continue
         name=$(basename "$target")
-        work=$(mktemp -d "${TMPDIR:-/tmp}/tc-$name.XXXXXX")
-        mkdir "$work/corpus" "$work/findings"
-        # The seeds are copied: a folder named on the target's command line is one it may write.
-        seeds="$top/fuzz/corpus/${name#fuzz_}"
-        [ -d "$seeds" ] && cp -r "$seeds"/. "$work/corpus"/
-        echo "fuzzing $name for 10 s"
-        if (cd "$work" && HOME="$work" TMPDIR="$work" "$target" -max_total_time=10 -rss_limit_mb=2048 \
-                -artifact_prefix="$work/findings/" "$work/corpus" >"$work/fuzz.log" 2>&1); then
-            rm -rf "$work"
-            passed_total=$((passed_total + 1))
-        else
-            tail -n 40 "$work/fuzz.log"
-            reproducer=$(find "$work/findings" -type f | sort | head -n 1)
-            if [ -n "$reproducer" ]; then
-                problems+=("fuzzing: $name found a fault; reproduce with: $target $reproducer")
+        # The targets that drive the whole game run under libFuzzer's -fork too (each of its
+        # runs confines itself in turn).
+        forks=("")
+        case $name in fuzz_batch|fuzz_file_dialog) forks+=("-fork=2") ;; esac
+        for fork in "${forks[@]}"; do
+            work=$(mktemp -d "${TMPDIR:-/tmp}/tc-$name.XXXXXX")
+            mkdir "$work/corpus" "$work/findings"
+            # The seeds are copied: a folder named on the target's command line is one it may write.
+            seeds="$top/fuzz/corpus/${name#fuzz_}"
+            [ -d "$seeds" ] && cp -r "$seeds"/. "$work/corpus"/
+            echo "fuzzing $name${fork:+ $fork} for 10 s"
+            if (cd "$work" && HOME="$work" TMPDIR="$work" "$target" ${fork:+"$fork"} -max_total_time=10 -rss_limit_mb=2048 \
+                    -artifact_prefix="$work/findings/" "$work/corpus" >"$work/fuzz.log" 2>&1); then
+                rm -rf "$work"
+                passed_total=$((passed_total + 1))
             else
-                problems+=("fuzzing: $name stopped without a reproducer (see $work/fuzz.log)")
+                tail -n 40 "$work/fuzz.log"
+                reproducer=$(find "$work/findings" -type f | sort | head -n 1)
+                if [ -n "$reproducer" ]; then
+                    problems+=("fuzzing: $name${fork:+ $fork} found a fault; reproduce with: $target $reproducer")
+                else
+                    problems+=("fuzzing: $name${fork:+ $fork} stopped without a reproducer (see $work/fuzz.log)")
+                fi
+                failed_total=$((failed_total + 1))
             fi
-            failed_total=$((failed_total + 1))
-        fi
+        done
     done
 fi
 

@@ -566,3 +566,26 @@ TEST_F(Autosave, TwoGamesAtOnceNeverLoseAGeneration) {
     for (const auto& e : std::filesystem::directory_iterator(pasta_autosave()))
         EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
 }
+
+// --continue with nothing whole to take names every file it found, and why it refused each, on
+// standard error; the box says why the newest could not be loaded, as a load of it would.
+TEST(AutosaveAfterAKill, ContinueNamesEachRefusedFileAndWhy) {
+    temp_dir dir;
+    dir.add_game_file("terrav40.rec");
+    state_home home(dir.path() + "/state");
+    std::filesystem::create_directories(pasta_autosave());
+    write_file(arquivo_autosave(0), "");
+    write_file(arquivo_autosave(1), city_bytes(1.0f).substr(0, 400));
+    std::filesystem::create_directory(arquivo_autosave(2));
+    ::testing::internal::CaptureStderr();
+    std::string out = start_game(dir.path(), "press 1\n", true);
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(out.find("message \"TerraCidadela\" \"This is not a valid TerraCidadela city file\" ok"), std::string::npos)
+        << out;
+    for (const std::string& line :
+         {"terracidadela: --continue did not take " + arquivo_autosave(0) + ": it is empty\n",
+          "terracidadela: --continue did not take " + arquivo_autosave(1) +
+              ": it is cut short or holds a value no field can hold\n",
+          "terracidadela: --continue did not take " + arquivo_autosave(2) + ": it is a folder\n"})
+        EXPECT_NE(err.find(line), std::string::npos) << line << "in:\n" << err;
+}
