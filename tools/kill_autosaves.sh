@@ -71,7 +71,9 @@ EOF
 # temporaries a kill left there; -1 when there is none.
 newest_year() {
     local best=-1 f y
-    for f in "$1"/autosave.cid "$1"/autosave.1.cid "$1"/autosave.2.cid "$1"/.autosave.cid.??????; do
+    # (autosave.next.cid and its temporaries: the names an older game wrote its new city under)
+    for f in "$1"/autosave.cid "$1"/autosave.1.cid "$1"/autosave.2.cid "$1"/.autosave.cid.?????? "$1"/autosave.next.cid \
+        "$1"/.autosave.next.cid.??????; do
         [ -f "$f" ] || continue
         y=$(year_of "$f")
         [ "$y" -gt "$best" ] && best=$y
