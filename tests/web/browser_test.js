@@ -476,12 +476,53 @@ async function files(browser, url) {
   await page.close();
 }
 
+// The keyboard as on the desktop: Return takes the default button, Alt and a title's letter
+// open its menu and the item's letter chooses it, an accelerator opens its dialog, a modal
+// dialog leaves the rest of the page inert, Escape cancels it.
+async function keys(browser, url) {
+  const page = await open(browser, url, 1000, 700, "?seed=4");
+  const problems = [];
+  const open604 = () => page.$('[data-dialog="604"]:not([hidden])');
+  await page.keyboard.press("Enter");
+  await settle(page);
+  if (await open604()) problems.push("Return left the about box open");
+  await page.keyboard.down("Alt");
+  await page.keyboard.press("KeyG");
+  await page.keyboard.up("Alt");
+  if (!(await page.$('.tc-popup[data-title="Game"]'))) problems.push("Alt+G opened no Game menu");
+  await page.keyboard.press("5");
+  await settle(page);
+  // A city is in play: the Game menu's Save is enabled now.
+  await page.click('.tc-menutitle[data-title="Game"]');
+  const saveGrayed = await page.$eval('.tc-popup [data-command="427"]', (e) => e.disabled);
+  await page.keyboard.press("Escape");
+  if (saveGrayed) problems.push("after Alt+G and 5 no new city is in play (Save is grayed)");
+  await page.keyboard.down("Control");
+  await page.keyboard.press("KeyS");
+  await page.keyboard.up("Control");
+  await settle(page);
+  const dialog = await page.$('[data-dialog="607"]:not([hidden])');
+  if (!dialog) problems.push("Ctrl+S opened no file dialog");
+  else {
+    const inert = await page.evaluate(() => [document.querySelector(".tc-main").inert, document.querySelector("#beside").inert,
+                                            document.querySelector('[data-dialog="607"]').inert]);
+    if (!inert[0] || !inert[1] || inert[2]) problems.push("while the file dialog is open, inert: main " + inert[0] + ", beside " + inert[1] + ", dialog " + inert[2]);
+    await page.keyboard.press("Escape");
+    await settle(page);
+    if (await page.$('[data-dialog="607"]:not([hidden])')) problems.push("Escape left the file dialog open");
+    const after = await page.evaluate(() => document.querySelector(".tc-main").inert);
+    if (after) problems.push("the main window stayed inert after the dialog closed");
+  }
+  await page.close();
+  report("the keyboard: Return, a menu's mnemonics, an accelerator, Escape, and inert pages under a dialog", problems.join("; ") || null);
+}
+
 (async () => {
   fs.mkdirSync(work, { recursive: true });
   const server = await serve();
   const browser = await launch();
   try {
-    for (const check of [scriptedGame, samePixels, files]) {
+    for (const check of [scriptedGame, samePixels, files, keys]) {
       try {
         await check(browser, server.url);
       } catch (e) {
