@@ -4,6 +4,7 @@
 // (the X server killed) ends it with status 1, the city kept.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -143,16 +144,31 @@ TEST(EndOfGame, ALostDisplayKeepsTheCity) {
     if (access(xvfb, X_OK) != 0) GTEST_SKIP() << "no Xvfb on this machine to take away";
     fs::path root = temporary_root();
     ASSERT_FALSE(root.empty());
-    std::string display = ":" + std::to_string(90 + getpid() % 400);
-    pid_t server = spawn({xvfb, display, "-nolisten", "tcp", "-screen", "0", "1024x768x24"}, {}, root / "xvfb.txt");
+    // The server picks a free display itself and writes its number once it accepts clients: a
+    // number of our own could be taken, or be a socket left behind by a server killed earlier.
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    pid_t server = spawn({xvfb, "-displayfd", std::to_string(ends[1]), "-nolisten", "tcp", "-screen", "0", "1024x768x24"},
+                         {}, root / "xvfb.txt");
+    close(ends[1]);
     ASSERT_GT(server, 0);
-    std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
-    ASSERT_TRUE(wait_for([&] { return fs::exists(socket); }, milliseconds(10000)));
+    std::string number;
+    pollfd p{ends[0], POLLIN, 0};
+    char c = 0;
+    while (number.find('\n') == std::string::npos && poll(&p, 1, 10000) == 1 && read(ends[0], &c, 1) == 1) number += c;
+    close(ends[0]);
+    ASSERT_NE(number.find('\n'), std::string::npos) << "Xvfb said no display";
+    number.pop_back();
+    std::string display = ":" + number;
     game_run r = start_game(root / "game-run", {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display});
     ASSERT_GT(r.pid, 0);
     bool up = ready(r);
     kill(server, SIGKILL);
     waitpid(server, nullptr, 0);
+    // A killed server leaves its socket and lock behind.
+    std::error_code ignored;
+    fs::remove("/tmp/.X11-unix/X" + number, ignored);
+    fs::remove("/tmp/.X" + number + "-lock", ignored);
     ASSERT_TRUE(up) << r.output();
     int status = finish(r.pid, milliseconds(20000));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status << ": " << r.output();
