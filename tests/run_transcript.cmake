@@ -3,7 +3,9 @@
 # tests/transcripts/files/ when there, else from the installed game files); without it the
 # directory holds every installed game file. The per-user state folder (autosaves) is a fresh
 # one inside the run's directory. When NAME.png stands beside the script, the snapshot the
-# script wrote as NAME.png must be the same picture, byte for byte.
+# script wrote as NAME.png must be the same picture, byte for byte. When NAME.history.expected
+# stands beside it, the script saved a city as NAME, and NAME.history.csv beside that city must
+# hold those bytes.
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)
 file(REMOVE_RECURSE ${WORK})
@@ -68,5 +70,16 @@ if(EXISTS ${dir}/${name}.png)
     if(NOT want STREQUAL got)
       message(FATAL_ERROR "${name}: the snapshot ${WORK}/${name}.png differs from ${dir}/${name}.png")
     endif()
+  endif()
+endif()
+if(EXISTS ${dir}/${name}.history.expected)
+  if(NOT EXISTS ${WORK}/${name}.history.csv)
+    message(FATAL_ERROR "${name}: the script left no history ${name}.history.csv")
+  endif()
+  file(READ ${dir}/${name}.history.expected want)
+  file(READ ${WORK}/${name}.history.csv got)
+  if(NOT want STREQUAL got)
+    execute_process(COMMAND diff -u ${dir}/${name}.history.expected ${WORK}/${name}.history.csv OUTPUT_VARIABLE d)
+    message(FATAL_ERROR "${name}: the history beside the saved city differs\n${d}")
   endif()
 endif()
