@@ -37,26 +37,13 @@
 #include "model/city_history.h"
 #include "model/road_walk.h"
 #include "tests/unit/lost_election_city.h"
+#include "tests/gui_game/game_loop.h"
 
 namespace fs = std::filesystem;
 
 static int g_argc = 1;
 static char g_arg0[] = "tc_game_gui_tests";
 static char* g_argv[] = {g_arg0, nullptr};
-
-namespace {
-
-QAction* find_action(QMenuBar* bar, const QString& text) {
-    for (QAction* a : bar->actions()) {
-        if (a->text() == text) return a;
-        if (QMenu* m = a->menu())
-            for (QAction* b : m->actions())
-                if (b->text() == text) return b;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 TEST(GameWindow, StartsWithItsMenuBarAndEndsThroughExit) {
     const std::string tmpl = make_temporary_folder("tc-gui");
@@ -128,33 +115,6 @@ TEST(GameWindow, StartsWithItsMenuBarAndEndsThroughExit) {
 
 namespace {
 
-// One turn of the game's message loop, as laco_mensagens does it: the tool bar first, then
-// the accelerators, then the window.
-void loop_once() {
-    pf_msg m;
-    if (!pf_get_message(&m)) return;
-    if (hDlgBarra && pf_is_dialog_message(hDlgBarra, &m)) return;
-    if (hGraficos && pf_is_dialog_message(hGraficos, &m)) return;
-    if (pf_translate_accelerator(hmae, hAtalho, &m)) return;
-    pf_translate_message(&m);
-    pf_dispatch_message(&m);
-}
-
-// Runs the game's loop until `done` (or for `ms` when done is null); a Qt timer posts an empty
-// message now and then so the loop comes back when nothing else happens.
-bool run_until(const std::function<bool()>& done, int ms = 5000) {
-    QTimer wake;
-    QObject::connect(&wake, &QTimer::timeout, []() { pf_post_message(0, PF_COMMAND, 0, 0); });
-    wake.start(10);
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-        if (done && done()) return true;
-        loop_once();
-    }
-    return done ? done() : true;
-}
-
 // The game started in the real window over a fresh game directory, a new 10x10 city in play.
 struct real_game {
     fs::path dir;
@@ -225,17 +185,6 @@ struct real_game {
 private:
     QTimer closer_;
 };
-
-// A key as the player types it: to the widget that has the keyboard now.
-void type(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QWidget* target = QApplication::focusWidget();
-    if (!target) target = QApplication::activeWindow();
-    ASSERT_NE(target, nullptr);
-    QTest::keyClick(target, k, mods);
-    run_until(nullptr, 60);
-}
-
-QPoint block_centre(int x, int y) { return QPoint(x * cxBloco + cxBloco / 2, y * cyBloco + cyBloco / 2); }
 
 }  // namespace
 

@@ -37,6 +37,7 @@
 #include "resources/ids.h"
 #include "shell/main_window.h"
 #include "shell/recorder.h"
+#include "tests/gui_game/game_loop.h"
 
 namespace fs = std::filesystem;
 
@@ -60,51 +61,6 @@ fs::path game_folder() {
     for (const auto& f : fs::directory_iterator(fs::path(TC_DATA_DIR) / "game"))
         if (f.path().filename() != "abert.cid") fs::copy_file(f.path(), dir / f.path().filename());
     return dir;
-}
-
-QAction* find_action(QMenuBar* bar, const QString& text) {
-    for (QAction* a : bar->actions()) {
-        if (a->text() == text) return a;
-        if (QMenu* m = a->menu())
-            for (QAction* b : m->actions())
-                if (b->text() == text) return b;
-    }
-    return nullptr;
-}
-
-// One turn of the game's loop as laco_mensagens takes it.
-void loop_once() {
-    pf_msg m;
-    if (!pf_get_message(&m)) return;
-    if (hDlgBarra && pf_is_dialog_message(hDlgBarra, &m)) return;
-    if (pf_translate_accelerator(hmae, hAtalho, &m)) return;
-    pf_translate_message(&m);
-    pf_dispatch_message(&m);
-}
-
-// Runs the game's loop until `done` (or for `ms`); a Qt timer wakes it now and then.
-bool run_until(const std::function<bool()>& done, int ms = 5000) {
-    QTimer wake;
-    QObject::connect(&wake, &QTimer::timeout, []() { pf_post_message(0, PF_COMMAND, 0, 0); });
-    wake.start(10);
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-        if (done && done()) return true;
-        loop_once();
-    }
-    return done ? done() : true;
-}
-
-QPoint block_centre(int x, int y) { return QPoint(x * cxBloco + cxBloco / 2, y * cyBloco + cyBloco / 2); }
-
-// A key as the player types it, to the widget that has the keyboard.
-void type(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QWidget* target = QApplication::focusWidget();
-    if (!target) target = QApplication::activeWindow();
-    ASSERT_NE(target, nullptr);
-    QTest::keyClick(target, k, mods);
-    run_until(nullptr, 60);
 }
 
 // Runs the program (no shell) with `args`; its standard output goes to `out`.
