@@ -2,10 +2,6 @@
 // batch script, and batch mode plays that script back to the very same city: the two saved
 // city files are equal byte for byte and the status lines read the same.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -22,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "tests/run_program.h"
 #include "tests/temporary_folder.h"
 #include "construction/tools.h"
 #include "model/city_state.h"
@@ -61,23 +58,6 @@ fs::path game_folder() {
     for (const auto& f : fs::directory_iterator(fs::path(TC_DATA_DIR) / "game"))
         if (f.path().filename() != "abert.cid") fs::copy_file(f.path(), dir / f.path().filename());
     return dir;
-}
-
-// Runs the program (no shell) with `args`; its standard output goes to `out`.
-int run_program(const std::vector<std::string>& args, const fs::path& out) {
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid;
-    int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&fa);
-    if (rc != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace

@@ -3,16 +3,13 @@
 // game is written once the dialog has closed (batch mode refuses it inside one), an answer
 // comes right after its box and the time it took goes into the next wait, a minute is marked.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <cstdio>
 #include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 #include "game_fixture.h"
+#include "tests/run_program.h"
 #include "model/random.h"
 #include "platform/input_watch.h"
 #include "resources/ids.h"
@@ -44,22 +41,6 @@ void resize(int w, int h) {
     hl_resize_client(hmae, w, h);
 }
 void later(int ms) { hl_set_clock(hl_now() + ms); }
-
-int run_program(const std::vector<std::string>& args, const std::string& out) {
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid;
-    int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&fa);
-    if (rc != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // What the player saw: boxes, dialogs and the status line.
 std::vector<std::string> seen(const std::vector<std::string>& events) {
