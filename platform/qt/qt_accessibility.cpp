@@ -26,25 +26,36 @@ const char* const decoration_property = "tc_decoration";
 
 namespace {
 
-class map_table;
-
-// One cell of a window's table: named by the game, at its place on the screen.
-class map_cell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// A part of a window that is no widget of its own and has no parts: a cell of a table, a
+// square of the scroll window. Its role is fixed and nothing can change its text.
+class leaf_interface : public QAccessibleInterface {
 public:
-    map_cell(map_table* t, int row, int column) : table_(t), row_(row), column_(column) {}
+    explicit leaf_interface(QAccessible::Role role) : role_(role) {}
 
-    bool isValid() const override;
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override;
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text, const QString&) override {}
+    QAccessible::Role role() const override { return role_; }
+
+private:
+    QAccessible::Role role_;
+};
+
+class map_table;
+
+// One cell of a window's table: named by the game, at its place on the screen.
+class map_cell : public leaf_interface, public QAccessibleTableCellInterface {
+public:
+    map_cell(map_table* t, int row, int column) : leaf_interface(QAccessible::Cell), table_(t), row_(row), column_(column) {}
+
+    bool isValid() const override;
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QString text(QAccessible::Text t) const override;
     QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType t) override {
         return t == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
@@ -228,22 +239,15 @@ QAccessible::State map_cell::state() const {
 // One tip area of a window (a square of the scroll window): a button named by its tip;
 // pressing it is a click at its centre.
 class area_window;
-class area_button : public QAccessibleInterface, public QAccessibleActionInterface {
+class area_button : public leaf_interface, public QAccessibleActionInterface {
 public:
-    area_button(area_window* w, int index) : owner_(w), index_(index) {}
+    area_button(area_window* w, int index) : leaf_interface(QAccessible::Button), owner_(w), index_(index) {}
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::Button; }
     QAccessible::State state() const override { return QAccessible::State(); }
     void* interface_cast(QAccessible::InterfaceType t) override {
         return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
