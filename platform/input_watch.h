@@ -29,5 +29,20 @@ struct pf_input {
     int64_t ms = 0;      // the backend's clock when it happened
 };
 
+// The input of `kind` to `w` at `ms` on the backend's clock, as a backend tells it.
+inline pf_input pf_make_input(pf_input_kind kind, pf_window w, int id, int x, int y, int64_t ms, unsigned flags = 0,
+                              const std::string& text = std::string()) {
+    pf_input in;
+    in.kind = kind;
+    in.window = w;
+    in.id = id;
+    in.x = x;
+    in.y = y;
+    in.flags = flags;
+    in.text = text;
+    in.ms = ms;
+    return in;
+}
+
 // `fn` hears of every input before the game handles it; 0 stops it.
 void pf_watch_input(void (*fn)(const pf_input&));

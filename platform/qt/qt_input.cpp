@@ -45,16 +45,7 @@ int modifier_bits(Qt::KeyboardModifiers m) {
 }  // namespace
 
 void tell(pf_input_kind kind, pf_window w, int id, int x, int y, unsigned flags, const std::string& text) {
-    pf_input in;
-    in.kind = kind;
-    in.window = w;
-    in.id = id;
-    in.x = x;
-    in.y = y;
-    in.flags = flags;
-    in.text = text;
-    in.ms = g_qt ? g_qt->now_ms() : 0;
-    pf_core_player_input(in);
+    pf_core_player_input(pf_make_input(kind, w, id, x, y, g_qt ? g_qt->now_ms() : 0, flags, text));
 }
 
 // Posts PF_KEYDOWN for a key we have a code for; false when the key means nothing to us.

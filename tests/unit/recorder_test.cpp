@@ -19,14 +19,7 @@ namespace {
 
 // A desktop as the Qt backend is one: each input is told, then done.
 void tell(pf_input_kind kind, pf_window w, int id = 0, int x = 0, int y = 0) {
-    pf_input in;
-    in.kind = kind;
-    in.window = w;
-    in.id = id;
-    in.x = x;
-    in.y = y;
-    in.ms = hl_now();
-    hl_tell_input(in);
+    hl_tell_input(pf_make_input(kind, w, id, x, y, hl_now()));
 }
 void menu(int id) {
     tell(PF_INPUT_MENU, hmae, id);
