@@ -81,9 +81,17 @@ private:
 };
 
 // Why `arquivo` is no whole city of the current layout ("" when it is one).
-std::string recusa_de(const std::string& arquivo) {
+// Whether --continue has anything to weigh under `arquivo`, whole or not: all but a name that
+// is not there.
+bool a_considerar(const std::string& arquivo) {
     struct stat st;
-    if (::lstat(arquivo.c_str(), &st) != 0) return errno == ENOENT ? "missing" : com_erro("it cannot be read");
+    return ::lstat(arquivo.c_str(), &st) == 0 || errno != ENOENT;
+}
+
+std::string recusa_de(const std::string& arquivo) {
+    if (!a_considerar(arquivo)) return "missing";
+    struct stat st;
+    if (::lstat(arquivo.c_str(), &st) != 0) return com_erro("it cannot be read");
     if (S_ISDIR(st.st_mode)) return "it is a folder";
     if (!S_ISREG(st.st_mode)) return "it is not a plain file";
     if (st.st_size == 0) return "it is empty";
@@ -260,12 +268,19 @@ bool grava_autosave() {
     return true;
 }
 
+// The files --continue considers, newest first: the generations a kill left under their
+// temporary names, then autosave.cid, .1, .2 (none when the folder cannot be named).
+static std::vector<std::string> arquivos_candidatos() {
+    std::string pasta = pasta_autosave();
+    if (pasta.empty()) return {};
+    std::vector<std::string> v = temporarios(pasta);
+    for (int g = 0; g < kGeracoes; ++g) v.push_back(arquivo_autosave(g));
+    return v;
+}
+
 bool ha_autosave() {
-    for (int g = 0; g < kGeracoes; ++g) {
-        std::string arquivo = arquivo_autosave(g);
-        struct stat st;
-        if (!arquivo.empty() && ::stat(arquivo.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return true;
-    }
+    for (const std::string& arquivo : arquivos_candidatos())
+        if (a_considerar(arquivo)) return true;
     return false;
 }
 
@@ -299,10 +314,7 @@ void arruma_autosave() {
 
 std::vector<candidato_autosave> candidatos_autosave() {
     std::vector<candidato_autosave> v;
-    std::string pasta = pasta_autosave();
-    if (pasta.empty()) return v;
-    for (const std::string& t : temporarios(pasta)) v.push_back({t, recusa_de(t)});
-    for (int g = 0; g < kGeracoes; ++g) v.push_back({arquivo_autosave(g), recusa_de(arquivo_autosave(g))});
+    for (const std::string& arquivo : arquivos_candidatos()) v.push_back({arquivo, recusa_de(arquivo)});
     return v;
 }
 

@@ -567,6 +567,32 @@ TEST_F(Autosave, TwoGamesAtOnceNeverLoseAGeneration) {
         EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
 }
 
+// "Continue the last city" is offered exactly when --continue has a file to weigh: a whole
+// generation that a kill left under its temporary name counts as a generation does.
+TEST_F(Autosave, ContinueIsOfferedWhenContinueHasAFileToWeigh) {
+    struct left_behind {
+        const char* name;
+        std::function<void()> make;
+        bool offered;
+    } cases[] = {
+        {"nothing", [] {}, false},
+        {"a generation", [] { write_file(arquivo_autosave(1), city_bytes(1.0f)); }, true},
+        {"a whole temporary", [] { write_file(pasta_autosave() + "/.autosave.cid.Ab12Cd", city_bytes(3.0f)); }, true},
+    };
+    for (const left_behind& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::filesystem::remove_all(pasta_autosave());
+        std::filesystem::create_directories(pasta_autosave());
+        k.make();
+        EXPECT_EQ(ha_autosave(), k.offered);
+        atualiza_item_continuar();
+        EXPECT_EQ(grayed(CMD_CONTINUE), !k.offered);
+        bool some = false;
+        for (const candidato_autosave& c : candidatos_autosave()) some |= c.recusa != "missing";
+        EXPECT_EQ(some, k.offered);
+    }
+}
+
 // --continue with nothing whole to take names every file it found, and why it refused each, on
 // standard error; the box says why the newest could not be loaded, as a load of it would.
 TEST(AutosaveAfterAKill, ContinueNamesEachRefusedFileAndWhy) {
