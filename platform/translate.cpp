@@ -18,7 +18,32 @@ constexpr const char* kDomain = "terracidadela";
 bool g_on = false;
 
 #ifdef __EMSCRIPTEN__
+// The catalogue: each English text (a plural entry by its singular) to its translation (a
+// plural entry's forms one after the other, each ended by a NUL).
 std::unordered_map<std::string, std::string> g_catalogue;
+// Which form a plural entry takes for n. The header's rule is read for the rules of the
+// catalogues we have ("n != 1", "n > 1", "0"); any other rule is taken as "n != 1".
+enum class regra { um_e_singular, zero_e_um_singulares, uma_forma } g_regra = regra::um_e_singular;
+
+void le_regra(const std::string& cabecalho) {
+    g_regra = regra::um_e_singular;
+    const size_t at = cabecalho.find("plural=");
+    if (at == std::string::npos) return;
+    std::string e;
+    for (size_t i = at + 7; i < cabecalho.size() && cabecalho[i] != ';' && cabecalho[i] != '\n'; ++i)
+        if (cabecalho[i] != ' ' && cabecalho[i] != '(' && cabecalho[i] != ')') e += cabecalho[i];
+    if (e == "n>1") g_regra = regra::zero_e_um_singulares;
+    else if (e == "0") g_regra = regra::uma_forma;
+}
+
+size_t forma_para(unsigned long n) {
+    switch (g_regra) {
+    case regra::zero_e_um_singulares: return n > 1 ? 1 : 0;
+    case regra::uma_forma: return 0;
+    case regra::um_e_singular: break;
+    }
+    return n != 1 ? 1 : 0;
+}
 
 // The catalogue's bytes (a compiled .mo file), read into g_catalogue; false when it is none.
 bool le_catalogo(const std::string& bytes) {
@@ -36,8 +61,14 @@ bool le_catalogo(const std::string& bytes) {
         const uint32_t ol = word(originals + 8 * size_t(i), swap), oo = word(originals + 8 * size_t(i) + 4, swap);
         const uint32_t tl = word(translations + 8 * size_t(i), swap), to = word(translations + 8 * size_t(i) + 4, swap);
         if (size_t(oo) + ol > bytes.size() || size_t(to) + tl > bytes.size()) return false;
-        if (ol == 0) continue;   // the header
-        g_catalogue[bytes.substr(oo, ol)] = bytes.substr(to, tl);
+        if (ol == 0) {   // the header
+            le_regra(bytes.substr(to, tl));
+            continue;
+        }
+        // A plural entry's original is its singular, a NUL and its plural: kept by its singular.
+        std::string original = bytes.substr(oo, ol);
+        original = original.substr(0, original.find('\0'));
+        g_catalogue[original] = bytes.substr(to, tl);
     }
     return true;
 }
@@ -62,6 +93,7 @@ std::string lingua() {
 
 void carrega_catalogo(const std::string& dir) {
     g_catalogue.clear();
+    g_regra = regra::um_e_singular;
     std::string nome = lingua();
     nome = nome.substr(0, nome.find_first_of(".@"));
     for (const std::string& tentativa : {nome, nome.substr(0, nome.find('_'))}) {
@@ -138,9 +170,11 @@ std::string pf_ascii_letters(const std::string& utf8) {
     return out;
 }
 
-std::string pf_trf(const char* english, std::initializer_list<std::string> values) {
+namespace {
+
+// The translated sentence `t` with its places %1 to %9 filled with `values`.
+std::string preenchida(const std::string& t, std::initializer_list<std::string> values) {
     const std::vector<std::string> v(values);
-    const std::string t = pf_tr(english);
     std::string out;
     for (size_t i = 0; i < t.size(); ++i) {
         if (t[i] == '%' && i + 1 < t.size()) {
@@ -159,4 +193,33 @@ std::string pf_trf(const char* english, std::initializer_list<std::string> value
         out += t[i];
     }
     return out;
+}
+
+}  // namespace
+
+std::string pf_trf(const char* english, std::initializer_list<std::string> values) {
+    return preenchida(pf_tr(english), values);
+}
+
+std::string pf_trnf(const char* singular, const char* plural, unsigned long n,
+                    std::initializer_list<std::string> values) {
+    const char* english = n == 1 ? singular : plural;
+    if (!g_on) return preenchida(english, values);
+#ifdef __EMSCRIPTEN__
+    auto it = g_catalogue.find(singular);
+    if (it == g_catalogue.end()) return preenchida(english, values);
+    // The form for n, or the last one the entry has (a catalogue with fewer forms than its rule);
+    // an empty one is the English.
+    const std::string& formas = it->second;
+    size_t inicio = 0;
+    for (size_t f = forma_para(n); f > 0; --f) {
+        const size_t fim = formas.find('\0', inicio);
+        if (fim == std::string::npos) break;
+        inicio = fim + 1;
+    }
+    const std::string forma = formas.substr(inicio, formas.find('\0', inicio) - inicio);
+    return preenchida(forma.empty() ? english : forma, values);
+#else
+    return preenchida(dngettext(kDomain, singular, plural, n), values);
+#endif
 }

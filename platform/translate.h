@@ -28,3 +28,9 @@ std::string pf_ascii_letters(const std::string& utf8);
 // A whole sentence with numbered places %1 to %9 (any order in a translation) filled with
 // `values`, already formatted; "%%" is one "%".
 std::string pf_trf(const char* english, std::initializer_list<std::string> values);
+
+// A whole sentence about `n` things: `singular` ("%1 inhabitant") for one in English, `plural`
+// ("%1 inhabitants") otherwise; a catalogue chooses among its language's forms by `n` (its
+// Plural-Forms header). Then filled with `values` as pf_trf fills a sentence.
+std::string pf_trnf(const char* singular, const char* plural, unsigned long n,
+                    std::initializer_list<std::string> values);

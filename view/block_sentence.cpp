@@ -75,6 +75,9 @@ const char* const kShopping[SHOPPING_PIECES] = {
     N_("Shopping center, east part, tax D$ %1, %2 years of life left."),
 };
 
+// The count that chooses a sentence's plural form (a damaged file's negative count as many).
+unsigned long plural_de(int n) { return n < 0 ? 2ul : static_cast<unsigned long>(n); }
+
 // A figure in D$, as the game writes money.
 std::string dinheiro_de(double v) { return texto_formatado("%.2f", v); }
 
@@ -106,12 +109,15 @@ std::string o_que_ha(int x, int y, bool* estado) {
         if (c.codigo == codigo) return pf_trf(c.frase, {dinheiro_de(taxa), std::to_string(vida)});
     switch (codigo) {
     case TILE_HOUSE:
-        return pf_trf(N_("House, %1 inhabitants, tax D$ %2, %3 years of life left."),
-                      {std::to_string(unidades), dinheiro_de(unidades * taxa), std::to_string(vida)});
+        return pf_trnf("House, %1 inhabitant, tax D$ %2, %3 years of life left.",
+                       "House, %1 inhabitants, tax D$ %2, %3 years of life left.", plural_de(unidades),
+                       {std::to_string(unidades), dinheiro_de(unidades * taxa), std::to_string(vida)});
     case TILE_RESIDENTIAL_BUILDING:
-        return pf_trf(N_("Residential building, %1 floors, %2 inhabitants, tax D$ %3, %4 years of life left."),
-                      {std::to_string(pisos), std::to_string(unidades), dinheiro_de(unidades * taxa),
-                       std::to_string(vida)});
+        return pf_trnf("Residential building, %1 floors, %2 inhabitant, tax D$ %3, %4 years of life left.",
+                       "Residential building, %1 floors, %2 inhabitants, tax D$ %3, %4 years of life left.",
+                       plural_de(unidades),
+                       {std::to_string(pisos), std::to_string(unidades), dinheiro_de(unidades * taxa),
+                        std::to_string(vida)});
     case TILE_OFFICE_BUILDING:
         return pf_trf(N_("Office building, %1 floors, tax D$ %2, %3 years of life left."),
                       {std::to_string(pisos), dinheiro_de(unidades * taxa), std::to_string(vida)});

@@ -58,6 +58,8 @@ struct BlockSentence : game_fixture {
 TEST_F(BlockSentence, EachBlockIsSaidWithItsFiguresPowerAndLink) {
     put(0, 0, TILE_HOUSE, 12, 0.30f, 0, 7);
     put(1, 0, TILE_RESIDENTIAL_BUILDING, 20, 0.65f, 5, 12);
+    put(7, 0, TILE_HOUSE, 1, 0.5f, 0, 4);
+    put(8, 0, TILE_RESIDENTIAL_BUILDING, 1, 0.5f, 3, 6);
     put(3, 2, TILE_SHOP, 0, 16.0f, 0, 12);
     put(5, 0, TILE_OFFICE_BUILDING, 3, 1.7f, 2, 14);
     put(4, 4, TILE_SHOPPING_WEST, 0, 50.0f, 0, 9);
@@ -86,6 +88,10 @@ TEST_F(BlockSentence, EachBlockIsSaidWithItsFiguresPowerAndLink) {
         {0, 0, "House, 12 inhabitants, tax D$ 3.60, 7 years of life left. Powered, linked to the entrance."},
         {1, 0, "Residential building, 5 floors, 20 inhabitants, tax D$ 13.00, 12 years of life left. "
                "Not powered, linked to the entrance."},
+        // One inhabitant is said in the singular.
+        {7, 0, "House, 1 inhabitant, tax D$ 0.50, 4 years of life left. Not powered, not linked to the entrance."},
+        {8, 0, "Residential building, 3 floors, 1 inhabitant, tax D$ 0.50, 6 years of life left. "
+               "Not powered, not linked to the entrance."},
         {2, 0, "Residential lot. Powered, linked to the entrance."},
         {3, 2, "Shop, tax D$ 16.00, 12 years of life left. Not powered, linked to the entrance."},
         {2, 2, "Commercial lot. Powered, linked to the entrance."},

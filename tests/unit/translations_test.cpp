@@ -93,3 +93,38 @@ TEST(Translations, NumberedPlacesTakeTheirValuesInTheTranslationsOrder) {
     EXPECT_EQ(pf_trf("Used capacity: %1%", {"12.50"}), "Used capacity: 12.50%");
     EXPECT_STREQ(pf_tr(""), "");
 }
+
+// A sentence about a count takes its language's form for that count: the Brazilian one is
+// singular for 0 and 1, the Spanish and English ones for 1 alone.
+TEST(Translations, ASentenceAboutACountTakesItsLanguagesFormForThatCount) {
+    const struct {
+        const char* language;
+        unsigned long n;
+        const char* sentence;
+    } cases[] = {
+        {"", 0, "House, 0 inhabitants, tax D$ 0.00, 3 years of life left."},
+        {"", 1, "House, 1 inhabitant, tax D$ 0.50, 3 years of life left."},
+        {"", 2, "House, 2 inhabitants, tax D$ 1.00, 3 years of life left."},
+        {"pt_BR", 0, "Casa, 0 habitante, imposto D$ 0.00, 3 anos de vida restantes."},
+        {"pt_BR", 1, "Casa, 1 habitante, imposto D$ 0.50, 3 anos de vida restantes."},
+        {"pt_BR", 2, "Casa, 2 habitantes, imposto D$ 1.00, 3 anos de vida restantes."},
+        {"es", 0, "Casa, 0 habitantes, impuesto D$ 0.00, 3 años de vida restantes."},
+        {"es", 1, "Casa, 1 habitante, impuesto D$ 0.50, 3 años de vida restantes."},
+        {"es", 21, "Casa, 21 habitantes, impuesto D$ 10.50, 3 años de vida restantes."},
+    };
+    const char* const taxes[] = {"0.00", "0.50", "1.00"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.n));
+        setenv("LC_ALL", "C.UTF-8", 1);
+        setenv("LANGUAGE", c.language, 1);
+        pf_start_translations(TC_LOCALE_DIR);
+        const std::string tax = c.n < 3 ? taxes[c.n] : "10.50";
+        EXPECT_EQ(pf_trnf("House, %1 inhabitant, tax D$ %2, %3 years of life left.",
+                          "House, %1 inhabitants, tax D$ %2, %3 years of life left.", c.n,
+                          {std::to_string(c.n), tax, "3"}),
+                  c.sentence);
+        pf_stop_translations();
+        unsetenv("LANGUAGE");
+        unsetenv("LC_ALL");
+    }
+}
