@@ -2,9 +2,6 @@
 // data_map_snapshots.script, each block of the whole map checked against the blocks a player
 // reads as tinted in that small city, the others showing the plain map's pixels.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <map>
 #include <string>
 #include <utility>
@@ -12,24 +9,12 @@
 #include "data_map_tints.h"
 #include "game_fixture.h"
 #include "platform/draw.h"
+#include "tests/run_program.h"
 
 namespace {
 
 int run_batch(const std::string& script, const std::string& dir, const std::string& out) {
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> args = {TC_BATCH_PROGRAM, "--dir", dir, "--batch", script};
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid;
-    int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&fa);
-    if (rc != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run_program({TC_BATCH_PROGRAM, "--dir", dir, "--batch", script}, out);
 }
 
 using bloco = std::pair<int, int>;
