@@ -6,6 +6,7 @@
 #include "persistence/city_arrival.h"
 #include "persistence/history_file.h"
 #include "persistence/rewrite.h"
+#include "platform/storage.h"
 #include "platform/translate.h"
 #include "view/messages.h"
 
@@ -20,7 +21,9 @@ const char kSemEntrada[] = N_("TerraCidadela can't load a file with no entrance"
 
 void salva_var(const std::string& file) {
     limpa_temporarios_de(file);   // what a save cut short there left behind
-    if (!grava_arquivo_cidade(file, bytes_cidade(cidade_atual()))) {
+    // Saved only once it lasts: a browser that cannot store it (a full quota) keeps the copy
+    // it had.
+    if (!grava_arquivo_cidade(file, bytes_cidade(cidade_atual())) || !pf_files_lasting()) {
         aviso(hmae, kNaoSalvou);
         return;
     }

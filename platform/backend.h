@@ -51,6 +51,9 @@ struct pf_backend {
     virtual void message_box_opened(int box, pf_window owner, const std::string& text,
                                     const std::string& caption, unsigned flags) = 0;
     virtual bool open_document(const std::string& path) = 0;
+    // Stores the files written so far where they last (platform/storage.h); a backend whose
+    // files are written through at once answers true.
+    virtual bool files_lasting() { return true; }
 
     // Assistive technology (platform/access.h): w's table of cells changed shape or content,
     // its keyboard cell moved, or a short text is to be said now.

@@ -1,4 +1,4 @@
-// Sound, message boxes, the document viewer and the end of the session: thin calls into the
+// Sound, message boxes, the document viewer, the files' storage and the end of the session: thin calls into the
 // backend.
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,6 +12,7 @@
 #include "platform/process.h"
 #include "platform/session.h"
 #include "platform/sound.h"
+#include "platform/storage.h"
 
 namespace {
 int g_next_box = 1;
@@ -76,6 +77,8 @@ int pf_message_box(pf_window owner, const std::string& text, const std::string& 
 }
 
 bool pf_open_document(const std::string& path) { return pf_backend_now() && pf_backend_now()->open_document(path); }
+
+bool pf_files_lasting() { return !pf_backend_now() || pf_backend_now()->files_lasting(); }
 
 void pf_on_session_end(void (*fn)()) { g_session_end = fn; }
 

@@ -14,7 +14,7 @@ for a in "$@"; do
 done
 install_missing "${game_packages[@]}" "${web_packages[@]}"
 configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTC_BUILD_TESTS=OFF -DTC_BUILD_BENCH=OFF
-cmake --build "$build" -j "$jobs" --target artwork
+cmake --build "$build" -j "$jobs" --target artwork translations
 build_web "$build/data"
 echo "built the web version in $web_build"
 [ "$build_only" -eq 1 ] && exit 0

@@ -803,14 +803,36 @@ var TC = (function () {
     } catch (e) {}
     return s;
   }
-  function sync() {
+  // Stores the game folder in IndexedDB; `done(ok)`, when given, hears whether this store (one
+  // started after the call) took everything. A store that fails (a full quota) leaves the
+  // stored copies as they were.
+  var syncWaiting = [];
+  function sync(done) {
+    if (done) syncWaiting.push(done);
     if (syncing) { syncAgain = true; return; }
     syncing = true;
+    var told = syncWaiting;
+    syncWaiting = [];
     FS.syncfs(false, function (err) {
       syncing = false;
       if (err) console.warn("the game folder could not be stored: " + err);
       document.body.dataset.synced = String(+(document.body.dataset.synced || 0) + 1);
+      told.forEach(function (f) { f(!err); });
       if (syncAgain) { syncAgain = false; sync(); }
+    });
+  }
+  // The game asks that what it wrote lasts (a save): the folder is stored now, and when the
+  // storage refuses it the folder in memory goes back to what is stored, so that the game,
+  // which then tells its save failed, and a reload see the same files.
+  function storeNow(wakeUp) {
+    folderSignature = signature();
+    sync(function (ok) {
+      if (ok) { wakeUp(1); return; }
+      FS.syncfs(true, function (err) {
+        if (err) console.warn("the stored game folder could not be read again: " + err);
+        folderSignature = signature();
+        wakeUp(0);
+      });
     });
   }
   // Before the loop sleeps: whatever the game wrote (a save, the records, the autosave) goes
@@ -823,7 +845,27 @@ var TC = (function () {
     }
   }
 
+  // A store the browser refuses when it commits (a full quota) aborts the transaction, which
+  // the toolchain's IndexedDB folder never hears of: its callback would never come. Each of its
+  // transactions tells an abort as the store's failure, once.
+  function hearAborts() {
+    var reconcile = IDBFS.reconcile;
+    IDBFS.reconcile = function (src, dst, callback) {
+      var db = src.type === "remote" ? src.db : dst.db;
+      var told = false;
+      var once = function (err) { if (!told) { told = true; callback(err); } };
+      var transaction = db.transaction;
+      db.transaction = function () {
+        var t = transaction.apply(db, arguments);
+        t.addEventListener("abort", function () { once(t.error || new Error("the store was aborted")); });
+        return t;
+      };
+      try { reconcile.call(IDBFS, src, dst, once); } finally { delete db.transaction; }
+    };
+  }
+
   function mountGameFolder() {
+    hearAborts();
     FS.mkdirTree(gameDir);
     FS.mount(IDBFS, {}, gameDir);
     addRunDependency("tc-game-folder");
@@ -896,7 +938,7 @@ var TC = (function () {
     $("export").addEventListener("click", function () { push(EV.export, []); });
   }
 
-  var api = { sleep: sleep, takeEvent: takeEvent, eventText: "", screenWidth: screenWidth,
+  var api = { sleep: sleep, storeNow: storeNow, takeEvent: takeEvent, eventText: "", screenWidth: screenWidth,
            screenHeight: screenHeight, call: call, present: present, picture: picture, play: play,
            mountGameFolder: mountGameFolder, start: start, pictures: pictures, settled: settled,
               firstFrameMs: null, lastPresentMs: null, wholePresentMs: null, resizedMs: null };

@@ -54,7 +54,7 @@ add_executable(terracidadela shell/web_main.cpp platform/web/process_umask.cpp)
 target_link_libraries(terracidadela PRIVATE tc_game tc_web)
 target_compile_options(terracidadela PRIVATE ${TC_WARNINGS})
 target_link_options(terracidadela PRIVATE
-  -sASYNCIFY=1 "-sASYNCIFY_IMPORTS=['tc_js_sleep']" -sASYNCIFY_STACK_SIZE=65536
+  -sASYNCIFY=1 "-sASYNCIFY_IMPORTS=['tc_js_sleep','tc_js_store_now']" -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -lidbfs.js -sFORCE_FILESYSTEM=1
   "SHELL:--preload-file ${TC_DATA_DIR}/pictures@/data/pictures"
   "SHELL:--preload-file ${TC_DATA_DIR}/game@/data/game"

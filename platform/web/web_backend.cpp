@@ -21,6 +21,10 @@
 EM_JS(void, tc_js_sleep, (double ms), {
     return Asyncify.handleSleep(function(wakeUp) { TC.sleep(ms, wakeUp); });
 });
+// Until the browser's storage has taken the game folder (1) or refused it (0).
+EM_JS(int, tc_js_store_now, (), {
+    return Asyncify.handleSleep(function(wakeUp) { TC.storeNow(wakeUp); });
+});
 EM_JS(int, tc_js_next_event, (int* out), {
     var e = TC.takeEvent();
     if (!e) return 0;
@@ -397,6 +401,7 @@ struct web_backend : pf_backend {
     }
     // The page has no desktop viewer: the game shows the read-me in its own window.
     bool open_document(const std::string&) override { return false; }
+    bool files_lasting() override { return tc_js_store_now() != 0; }
 };
 
 std::unique_ptr<web_backend> g_web;

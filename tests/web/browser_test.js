@@ -476,6 +476,66 @@ async function files(browser, url) {
   await page.close();
 }
 
+// A save the browser's storage cannot take (its quota full) gets the game's own save error, and
+// the city saved before under that name is what a reload finds.
+async function fullQuota(browser, url) {
+  const W = 1000, H = 700;
+  const page = await open(browser, url, W, H, "?seed=3");
+  let p = new player(page, W, H);
+  await p.press(1);
+  await p.menu(414);
+  p.side = 5;
+  await p.toolbar(801);
+  await p.block(0, 3);
+  await p.status();
+  const before = p.seen[p.seen.length - 1];
+  const saveAs = async () => {
+    const synced = await page.evaluate(() => +(document.body.dataset.synced || 0));
+    await p.menu(427);
+    await p.set(500, "kept");
+    await p.press(1);
+    await page.waitForFunction((n) => +(document.body.dataset.synced || 0) > n, { timeout: 10000 }, synced);
+    await p.after();
+  };
+  await saveAs();
+  const problems = [];
+  if (p.seen.some((l) => l.startsWith("message "))) problems.push("the first save said " + p.seen.filter((l) => l.startsWith("message ")).join(" | "));
+  for (let x = 1; x < 3; x++) await p.block(x, 3);
+  await p.status();
+  const changed = p.seen[p.seen.length - 1];
+  if (changed === before) problems.push("the roads built after the save changed nothing: " + changed);
+  // The origin's quota down to what it uses now: nothing more can be stored.
+  const cdp = await page.target().createCDPSession();
+  const origin = new URL(url).origin;
+  const { usage } = await cdp.send("Storage.getUsageAndQuota", { origin });
+  await cdp.send("Storage.overrideQuotaForOrigin", { origin, quotaSize: Math.floor(usage) });
+  // The browser lets a page go on writing for 30 seconds on the space it last asked its quota
+  // for (its IndexedDB caches that answer): only after that does the smaller quota hold.
+  await sleep(31000);
+  const seenBefore = p.seen.length;
+  await saveAs();
+  const boxes = p.seen.slice(seenBefore).filter((l) => l.startsWith("message "));
+  const refusal = "\"It was not possible to save your city\" ok";
+  if (boxes.length !== 1 || !boxes[0].includes(refusal)) problems.push("the save under a full quota said " + JSON.stringify(boxes) + ", not " + refusal);
+  await p.status();
+  if (p.seen[p.seen.length - 1] !== changed) problems.push("the city in play changed: " + p.seen[p.seen.length - 1]);
+  await cdp.send("Storage.overrideQuotaForOrigin", { origin });
+  await settle(page);
+  await page.reload();
+  await page.waitForSelector('[data-dialog="604"]:not([hidden]) [data-control="1"]', { timeout: 30000 });
+  await settle(page);
+  p = new player(page, W, H);
+  await p.press(1);
+  await p.menu(428);
+  await p.set(500, "kept.cid");
+  await p.press(1);
+  await p.status();
+  const loaded = p.seen[p.seen.length - 1];
+  if (loaded !== before) problems.push("after the reload the saved city says " + loaded + ", the one saved before the full quota " + before + " (" + p.seen.join(" | ") + ")");
+  await page.close();
+  report("a save under a full quota gets the game's save error, and a reload finds the city saved before", problems.join("; ") || null);
+}
+
 // The keyboard as on the desktop: Return takes the default button, Alt and a title's letter
 // open its menu and the item's letter chooses it, an accelerator opens its dialog, a modal
 // dialog leaves the rest of the page inert, Escape cancels it.
@@ -522,7 +582,7 @@ async function keys(browser, url) {
   const server = await serve();
   const browser = await launch();
   try {
-    for (const check of [scriptedGame, samePixels, files, keys]) {
+    for (const check of [scriptedGame, samePixels, files, fullQuota, keys]) {
       try {
         await check(browser, server.url);
       } catch (e) {
