@@ -1,7 +1,7 @@
 // The web version's figures, each beside the desktop's measured in the same run, interleaved:
 // what the page loads (raw and gzip), navigation to the first drawn window (the about box)
-// against the desktop program's first window, a whole 40x40 redraw in the page against the native one, and the
-// page's main-thread CPU with traffic running.
+// against the desktop program's first window, a whole 40x40 redraw in the page against the native one (the
+// redraw alone, its copy to the canvas, and a whole resize), and the page's main-thread CPU with traffic running.
 // Usage (under an X server for the desktop program, e.g. xvfb-run -a):
 //   NODE_PATH=build-web/driver/node_modules node bench/web_bench.js build-web build [ROUNDS]
 "use strict";
@@ -18,7 +18,7 @@ const rounds = Number(process.argv[4] || 11);
 const work = fs.mkdtempSync(path.join(os.tmpdir(), "tc-web-bench-"));
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const median = (v) => { const s = [...v].sort((a, b) => a - b); const n = s.length; return n % 2 ? s[(n - 1) / 2] : (s[n / 2 - 1] + s[n / 2]) / 2; };
-const ms = (v) => v.toFixed(1) + " ms";
+const ms = (v, digits) => v.toFixed(digits === undefined ? 1 : digits) + " ms";
 
 function sizes() {
   console.log("What the page loads:");
@@ -75,6 +75,14 @@ async function pageFirstMap(browser, url) {
   return t;
 }
 
+// Until the game has taken every input and sleeps.
+async function settle(page) {
+  for (let calm = 0, tries = 0; calm < 3 && tries < 2000; tries++) {
+    calm = (await page.evaluate(() => TC.settled())) ? calm + 1 : 0;
+    await sleep(5);
+  }
+}
+
 // A whole redraw of the sample city (40x40) at 1920x1080 in the page: the window is resized,
 // the game redraws every block and the page shows the new framebuffer.
 async function pageRedraws(browser, url, n) {
@@ -92,6 +100,15 @@ async function pageRedraws(browser, url, n) {
     await page.waitForFunction((b) => TC.resizedMs !== b && TC.wholePresentMs > TC.resizedMs, { polling: 5 }, before);
     times.push(await page.evaluate(() => TC.wholePresentMs - TC.resizedMs));
   }
+  // The redraw alone, as BM_WholeMapRedraw40 times it natively (the game's redraw into the
+  // framebuffer), and apart from it the copy of the whole framebuffer to the canvas; each a
+  // batch of n, called while the game sleeps between inputs.
+  await settle(page);
+  const redraw = [], copy = [];
+  for (let i = 0; i < n; i++) {
+    redraw.push(await page.evaluate(() => _tc_bench_map_redraw(10) / 10));
+    copy.push(await page.evaluate(() => _tc_bench_map_copy(10) / 10));
+  }
   // The main thread's busy time over 10 s with the sample city's traffic running.
   const cdp = await page.target().createCDPSession();
   await cdp.send("Performance.enable");
@@ -100,7 +117,7 @@ async function pageRedraws(browser, url, n) {
   await sleep(10000);
   const cpu = (await metric() - a) / ((Date.now() - t0) / 1000);
   await context.close();
-  return { times, cpu };
+  return { times, redraw: median(redraw), copy: median(copy), cpu };
 }
 
 function nativeRedraw() {
@@ -129,16 +146,23 @@ function nativeRedraw() {
       console.log("The desktop program's first window (same X server): median " + ms(median(desk)) + " of " + rounds);
       console.log("  ratio page / desktop: " + (median(page) / median(desk)).toFixed(2) + "x");
     }
-    const browserRedraw = [], native = [];
+    const browserRedraw = [], redrawOnly = [], copyOnly = [], native = [];
     let cpu = 0;
     for (let i = 0; i < 3; i++) {
       const r = await pageRedraws(browser, server.url, 11);
       browserRedraw.push(median(r.times));
+      redrawOnly.push(r.redraw);
+      copyOnly.push(r.copy);
       cpu = r.cpu;
       native.push(nativeRedraw());
     }
-    console.log("Whole 40x40 redraw at 1920x1080: page " + ms(median(browserRedraw)) + " (resize, redraw, shown), native " +
-                ms(median(native)) + " (BM_WholeMapRedraw40); ratio " + (median(browserRedraw) / median(native)).toFixed(2) + "x");
+    const nat = median(native);
+    console.log("Whole 40x40 redraw at 1920x1080, native " + ms(nat, 3) + " (BM_WholeMapRedraw40), in the page:");
+    console.log("  the redraw alone into the framebuffer (the same work) " + ms(median(redrawOnly), 3) + "; ratio " +
+                (median(redrawOnly) / nat).toFixed(2) + "x");
+    console.log("  its copy to the canvas " + ms(median(copyOnly), 2) + "; redraw and copy " + ms(median(redrawOnly) + median(copyOnly), 2) +
+                "; ratio " + ((median(redrawOnly) + median(copyOnly)) / nat).toFixed(2) + "x");
+    console.log("  a whole resize (resize, redraw, shown) " + ms(median(browserRedraw)) + "; ratio " + (median(browserRedraw) / nat).toFixed(2) + "x");
     console.log("Main thread busy with the sample city's traffic running: " + (cpu * 100).toFixed(1) + "% of one core");
   } finally {
     await browser.close();

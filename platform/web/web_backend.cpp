@@ -408,6 +408,29 @@ std::unique_ptr<web_backend> g_web;
 
 }  // namespace
 
+std::function<pf_window()> g_map_redraw;
+
+void web_set_map_redraw(const std::function<pf_window()>& redraw) { g_map_redraw = redraw; }
+
+// The benchmark's two measures, called by the page's script while the game sleeps between
+// inputs: the milliseconds of `n` whole redraws of the map into its framebuffer, and of `n`
+// copies of that whole framebuffer to its canvas. -1 without a map.
+extern "C" EMSCRIPTEN_KEEPALIVE double tc_bench_map_redraw(int n) {
+    if (!g_map_redraw) return -1;
+    double t0 = tc_js_now();
+    for (int i = 0; i < n; ++i) g_map_redraw();
+    return tc_js_now() - t0;
+}
+extern "C" EMSCRIPTEN_KEEPALIVE double tc_bench_map_copy(int n) {
+    if (!g_map_redraw) return -1;
+    pf_window w = g_map_redraw();
+    const pf_image* fb = pf_framebuffer(w);
+    if (!fb || fb->w <= 0 || fb->h <= 0) return -1;
+    double t0 = tc_js_now();
+    for (int i = 0; i < n; ++i) tc_js_present(int(w), fb->px.data(), fb->w, fb->h, 0, 0, fb->w, fb->h);
+    return tc_js_now() - t0;
+}
+
 bool web_install(int&, char**) {
     pf_set_backend(nullptr);
     pf_core_reset();

@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include "platform/types.h"
 
 // Installs the browser backend; the page's script (page.js) must be loaded.
 bool web_install(int& argc, char** argv);
@@ -16,3 +17,7 @@ struct web_city_files {
     std::function<std::string()> export_city;
 };
 void web_set_city_files(const web_city_files& f);
+
+// For the benchmarks (bench/web_bench.js): a whole redraw of the map into its window's
+// framebuffer, given by the program, which returns that window.
+void web_set_map_redraw(const std::function<pf_window()>& redraw);
