@@ -23,11 +23,11 @@ inline to_chars_result tc_put(char* first, char* last, const char* text, size_t 
 
 inline to_chars_result to_chars(char* first, char* last, double v, chars_format fmt, int precision) {
     char buf[512];
-    const char* spec = fmt == chars_format::fixed        ? "%.*f"
+    const char* form = fmt == chars_format::fixed        ? "%.*f"
                        : fmt == chars_format::scientific ? "%.*e"
                        : fmt == chars_format::hex        ? "%.*a"
                                                          : "%.*g";
-    int n = snprintf(buf, sizeof buf, spec, precision, v);
+    int n = snprintf(buf, sizeof buf, form, precision, v);
     if (n < 0 || size_t(n) >= sizeof buf) return {last, errc::value_too_large};
     const char* text = buf;
     if (fmt == chars_format::hex) {   // no "0x" in to_chars' hexadecimal form
