@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <functional>
 #include <vector>
 #include "tests/temporary_folder.h"
@@ -45,14 +46,25 @@ static int g_argc = 1;
 static char g_arg0[] = "tc_game_gui_tests";
 static char* g_argv[] = {g_arg0, nullptr};
 
-TEST(GameWindow, StartsWithItsMenuBarAndEndsThroughExit) {
-    const std::string tmpl = make_temporary_folder("tc-gui");
-    fs::path dir = tmpl;
-    fs::copy_file(fs::path(TC_DATA_DIR) / "game" / "terrav40.rec", dir / "terrav40.rec");
+// A fresh game folder holding these files of the game's data, made the current folder.
+static fs::path game_folder_with(std::initializer_list<const char*> files) {
+    fs::path dir = make_temporary_folder("tc-gui");
+    for (const char* f : files) fs::copy_file(fs::path(TC_DATA_DIR) / "game" / f, dir / f);
     fs::current_path(dir);
-    ASSERT_TRUE(qt_install(g_argc, g_argv));
+    return dir;
+}
+
+// The desktop backend installed over a fresh city, its pictures taken from the build.
+static bool install_backend() {
+    if (!qt_install(g_argc, g_argv)) return false;
     city_state_reset();
     pf_set_picture_dir(std::string(TC_DATA_DIR) + "/pictures");
+    return true;
+}
+
+TEST(GameWindow, StartsWithItsMenuBarAndEndsThroughExit) {
+    fs::path dir = game_folder_with({"terrav40.rec"});
+    ASSERT_TRUE(install_backend());
 
     // The player clicks OK in the about box shown during start-up.
     int clicked = 0;
@@ -129,9 +141,7 @@ struct real_game {
         for (const auto& f : fs::directory_iterator(fs::path(TC_DATA_DIR) / "game"))
             if (f.path().filename() != "abert.cid") fs::copy_file(f.path(), dir / f.path().filename());
         fs::current_path(dir);
-        if (!qt_install(g_argc, g_argv)) return false;
-        city_state_reset();
-        pf_set_picture_dir(std::string(TC_DATA_DIR) + "/pictures");
+        if (!install_backend()) return false;
         closer_.start(30);
         QObject::connect(&closer_, &QTimer::timeout, [this] {
             for (QWidget* top : QApplication::topLevelWidgets())
@@ -453,13 +463,8 @@ TEST(GameWindow, ContinueItemLoadsTheNewestAutosaveAndIsGrayedWithoutOne) {
 // The empty window (every start after the first) says what the player can do, in dark text
 // on the white map, centred.
 TEST(GameWindow, EmptyWindowShowsWhatThePlayerCanDo) {
-    const std::string tmpl = make_temporary_folder("tc-gui");
-    fs::path dir = tmpl;
-    fs::copy_file(fs::path(TC_DATA_DIR) / "game" / "terrav40.rec", dir / "terrav40.rec");
-    fs::current_path(dir);
-    ASSERT_TRUE(qt_install(g_argc, g_argv));
-    city_state_reset();
-    pf_set_picture_dir(std::string(TC_DATA_DIR) + "/pictures");
+    fs::path dir = game_folder_with({"terrav40.rec"});
+    ASSERT_TRUE(install_backend());
     QTimer ok;
     QObject::connect(&ok, &QTimer::timeout, [] {
         if (pf_window d = pf_modal_window()) pf_press_item(d, 1);
@@ -508,14 +513,8 @@ struct QtGame : ::testing::Test {
     QTimer player;
 
     void SetUp() override {
-        const std::string tmpl = make_temporary_folder("tc-gui");
-        dir = tmpl;
-        for (const char* f : {"terrav40.rec", "terrav10.rec"})
-            fs::copy_file(fs::path(TC_DATA_DIR) / "game" / f, dir / f);
-        fs::current_path(dir);
-        ASSERT_TRUE(qt_install(g_argc, g_argv));
-        city_state_reset();
-        pf_set_picture_dir(std::string(TC_DATA_DIR) + "/pictures");
+        dir = game_folder_with({"terrav40.rec", "terrav10.rec"});
+        ASSERT_TRUE(install_backend());
         QObject::connect(&player, &QTimer::timeout, [this] { play(); });
         player.start(20);
         ASSERT_NE(cria_janela_principal(1), 0u);
