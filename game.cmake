@@ -23,6 +23,8 @@ if(TC_BUILD_QT)
   if(TARGET artwork)
     add_dependencies(terracidadela artwork)
   endif()
+  # The program speaks the player's language from the build tree too (play.sh builds only it).
+  add_dependencies(terracidadela translations)
 endif()
 
 # The same program without a window, for batch runs and transcript tests on any machine.
@@ -32,6 +34,7 @@ target_compile_options(terracidadela-batch PRIVATE ${TC_WARNINGS})
 if(TARGET artwork)
   add_dependencies(terracidadela-batch artwork)
 endif()
+add_dependencies(terracidadela-batch translations)
 
 if(TC_BUILD_TESTS)
   add_subdirectory(tests)
