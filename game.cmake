@@ -24,7 +24,9 @@ if(TC_BUILD_QT)
     add_dependencies(terracidadela artwork)
   endif()
   # The program speaks the player's language from the build tree too (play.sh builds only it).
-  add_dependencies(terracidadela translations)
+  if(TARGET translations)
+    add_dependencies(terracidadela translations)
+  endif()
 endif()
 
 # The same program without a window, for batch runs and transcript tests on any machine.
@@ -34,7 +36,9 @@ target_compile_options(terracidadela-batch PRIVATE ${TC_WARNINGS})
 if(TARGET artwork)
   add_dependencies(terracidadela-batch artwork)
 endif()
-add_dependencies(terracidadela-batch translations)
+if(TARGET translations)   # the browser's build brings its catalogues in its data
+  add_dependencies(terracidadela-batch translations)
+endif()
 
 if(TC_BUILD_TESTS)
   add_subdirectory(tests)
