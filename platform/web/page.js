@@ -206,27 +206,25 @@ var TC = (function () {
     for (var k in wins) wins[k].el.classList.toggle("tc-active", +k === a.w);
   }
 
-  // The framebuffer's pixels (0x00RRGGBB) inside the box become the canvas's.
-  function present(handle, heap, base, fw, fh, l, t, r, b) {
+  // The rows T to B, columns L to R, of the window's copy become the canvas's. The copy is the
+  // canvas's own bytes in the game's memory: wrapped as they are, never converted here. The
+  // memory's buffer changes when it grows, so the wrapping is made again for a new buffer.
+  function show(handle, buffer, at, fw, fh, l, t, r, b) {
     var w = wins[handle];
     if (!w) return;
     if (w.canvas.width !== fw || w.canvas.height !== fh) { w.canvas.width = fw; w.canvas.height = fh; }
-    var bw = r - l, bh = b - t;
-    var img = w.ctx.createImageData(bw, bh);
-    var out = new Uint32Array(img.data.buffer);
-    for (var y = 0; y < bh; ++y) {
-      var row = base + (t + y) * fw + l, o = y * bw;
-      for (var x = 0; x < bw; ++x) {
-        var p = heap[row + x];
-        out[o + x] = 0xFF000000 | ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
-      }
+    var img = w.copy;
+    if (!img || w.copyBuffer !== buffer || w.copyAt !== at || img.width !== fw || img.height !== fh) {
+      img = w.copy = new ImageData(new Uint8ClampedArray(buffer, at, fw * fh * 4), fw, fh);
+      w.copyBuffer = buffer;
+      w.copyAt = at;
     }
-    w.ctx.putImageData(img, l, t);
+    w.ctx.putImageData(img, 0, 0, l, t, r - l, b - t);
     // For the benchmarks: when the first window was drawn, when the last drawing and the last
     // whole window reached the page.
     api.lastPresentMs = performance.now();
     if (api.firstFrameMs === null) api.firstFrameMs = api.lastPresentMs;
-    if (l === 0 && t === 0 && bw === fw && bh === fh) api.wholePresentMs = api.lastPresentMs;
+    if (l === 0 && t === 0 && r === fw && b === fh) api.wholePresentMs = api.lastPresentMs;
   }
 
   function picture(id, heap32, base, heap8, alphaAt, width, height) {
@@ -939,7 +937,7 @@ var TC = (function () {
   }
 
   var api = { sleep: sleep, storeNow: storeNow, takeEvent: takeEvent, eventText: "", screenWidth: screenWidth,
-           screenHeight: screenHeight, call: call, present: present, picture: picture, play: play,
+           screenHeight: screenHeight, call: call, show: show, picture: picture, play: play,
            mountGameFolder: mountGameFolder, start: start, pictures: pictures, settled: settled,
               firstFrameMs: null, lastPresentMs: null, wholePresentMs: null, resizedMs: null };
   return api;

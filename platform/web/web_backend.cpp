@@ -39,8 +39,11 @@ EM_JS(int, tc_js_screen_height, (), { return TC.screenHeight(); });
 EM_JS(void, tc_js_call, (const char* what, const char* json), {
     TC.call(UTF8ToString(what), JSON.parse(UTF8ToString(json)));
 });
-EM_JS(void, tc_js_present, (int w, const uint32_t* px, int fw, int fh, int l, int t, int r, int b), {
-    TC.present(w, HEAPU32, px >> 2, fw, fh, l, t, r, b);
+// The rows T to B, columns L to R, of the window's canvas become those of its copy: FW x FH
+// pixels as the canvas's own bytes (red, green, blue, opaque) at `rgba` in the wasm memory,
+// which the page wraps without copying (a view taken afresh: the memory may have grown).
+EM_JS(void, tc_js_show, (int w, const uint32_t* rgba, int fw, int fh, int l, int t, int r, int b), {
+    TC.show(w, HEAPU8.buffer, rgba, fw, fh, l, t, r, b);
 });
 EM_JS(void, tc_js_picture, (int id, const uint32_t* px, const uint8_t* alpha, int w, int h), {
     TC.picture(id, HEAPU32, px >> 2, alpha ? HEAPU8 : null, alpha, w, h);
@@ -96,7 +99,13 @@ enum {
 web_city_files g_city_files;
 
 struct web_backend : pf_backend {
-    std::map<pf_window, pf_rect> due;   // what was presented and not yet shown
+    std::map<pf_window, std::vector<pf_rect>> due;   // the boxes presented and not yet shown
+    // What each window's canvas shows: its framebuffer as the canvas's bytes.
+    struct canvas_copy {
+        int w = 0, h = 0;
+        std::vector<uint32_t> rgba;
+    };
+    std::map<pf_window, canvas_copy> shown;
     std::map<int, bool> pictures_sent;
     pf_window maximized = 0;   // the main window, once shown maximized
     double start = tc_js_now();
@@ -279,6 +288,7 @@ struct web_backend : pf_backend {
     void window_created(pf_window w) override { tc_js_call("created", window_json(w).c_str()); }
     void window_destroyed(pf_window w) override {
         due.erase(w);
+        shown.erase(w);
         if (w == maximized) maximized = 0;
         tc_js_call("destroyed", ("{\"w\":" + num(w) + "}").c_str());
     }
@@ -322,26 +332,70 @@ struct web_backend : pf_backend {
         pf_win* win = pf_find(w);
         if (win) present(w, pf_rect{0, 0, win->client_w, win->client_h});
     }
+    // The boxes of one turn are kept apart, as drawn: a box another holds is dropped, and past
+    // a few dozen they become the one box around them all.
     void present(pf_window w, const pf_rect& r) override {
         if (r.empty()) return;
-        auto it = due.find(w);
-        if (it == due.end()) {
-            due[w] = r;
-        } else {
-            pf_rect& d = it->second;
-            d = pf_rect{std::min(d.left, r.left), std::min(d.top, r.top), std::max(d.right, r.right),
-                        std::max(d.bottom, r.bottom)};
+        std::vector<pf_rect>& boxes = due[w];
+        auto holds = [](const pf_rect& a, const pf_rect& b) {
+            return a.left <= b.left && a.top <= b.top && a.right >= b.right && a.bottom >= b.bottom;
+        };
+        for (const pf_rect& d : boxes)
+            if (holds(d, r)) return;
+        boxes.erase(std::remove_if(boxes.begin(), boxes.end(), [&](const pf_rect& d) { return holds(r, d); }),
+                    boxes.end());
+        boxes.push_back(r);
+        if (boxes.size() > 32) {
+            pf_rect u = boxes[0];
+            for (const pf_rect& d : boxes)
+                u = pf_rect{std::min(u.left, d.left), std::min(u.top, d.top), std::max(u.right, d.right),
+                            std::max(u.bottom, d.bottom)};
+            boxes.assign(1, u);
         }
     }
     void turn_done() override {
-        for (auto& [w, r] : due) {
-            const pf_image* fb = pf_framebuffer(w);
-            if (!fb || fb->w <= 0 || fb->h <= 0) continue;
-            int l = std::max(0, r.left), t = std::max(0, r.top);
-            int rr = std::min(fb->w, r.right), b = std::min(fb->h, r.bottom);
-            if (rr > l && b > t) tc_js_present(int(w), fb->px.data(), fb->w, fb->h, l, t, rr, b);
-        }
+        for (auto& [w, boxes] : due)
+            for (const pf_rect& r : boxes) show(w, r, false);
         due.clear();
+    }
+
+    // The framebuffer's pixels (0x00RRGGBB) inside the box become the canvas's bytes in the
+    // window's copy; the rows that changed there (all of them when `every_row`) go to the canvas.
+    void show(pf_window w, const pf_rect& r, bool every_row) {
+        const pf_image* fb = pf_framebuffer(w);
+        if (!fb || fb->w <= 0 || fb->h <= 0) return;
+        canvas_copy& c = shown[w];
+        if (c.w != fb->w || c.h != fb->h) {
+            // A new size: nothing of the copy is on the canvas (0 is no opaque pixel).
+            c.w = fb->w;
+            c.h = fb->h;
+            c.rgba.assign(size_t(c.w) * size_t(c.h), 0u);
+        }
+        int l = std::max(0, r.left), t = std::max(0, r.top);
+        int rr = std::min(fb->w, r.right), b = std::min(fb->h, r.bottom);
+        if (rr <= l || b <= t) return;
+        int first = -1, last = -1;
+        for (int y = t; y < b; ++y) {
+            const uint32_t* from = fb->px.data() + size_t(y) * size_t(fb->w);
+            uint32_t* to = c.rgba.data() + size_t(y) * size_t(c.w);
+            uint32_t differ = 0;
+            for (int x = l; x < rr; ++x) {
+                uint32_t p = from[x];
+                uint32_t v = 0xFF000000u | ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
+                differ |= v ^ to[x];
+                to[x] = v;
+            }
+            if (differ || every_row) {
+                if (first < 0) first = y;
+                last = y;
+            }
+        }
+        if (first >= 0) tc_js_show(int(w), c.rgba.data(), c.w, c.h, l, first, rr, last + 1);
+    }
+    // The benchmark's copy: the whole framebuffer converted and put on the canvas.
+    void show_whole(pf_window w) {
+        pf_win* win = pf_find(w);
+        if (win) show(w, pf_rect{0, 0, win->client_w, win->client_h}, true);
     }
 
     std::string menu_json(pf_menu m) {
@@ -425,9 +479,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE double tc_bench_map_copy(int n) {
     if (!g_map_redraw) return -1;
     pf_window w = g_map_redraw();
     const pf_image* fb = pf_framebuffer(w);
-    if (!fb || fb->w <= 0 || fb->h <= 0) return -1;
+    if (!fb || fb->w <= 0 || fb->h <= 0 || !g_web) return -1;
     double t0 = tc_js_now();
-    for (int i = 0; i < n; ++i) tc_js_present(int(w), fb->px.data(), fb->w, fb->h, 0, 0, fb->w, fb->h);
+    for (int i = 0; i < n; ++i) g_web->show_whole(w);
     return tc_js_now() - t0;
 }
 

@@ -582,7 +582,10 @@ async function keys(browser, url) {
   const server = await serve();
   const browser = await launch();
   try {
+    // TC_WEB_CHECKS="name,name" runs only those checks (while working on one).
+    const only = (process.env.TC_WEB_CHECKS || "").split(",").filter((n) => n);
     for (const check of [scriptedGame, samePixels, files, fullQuota, keys]) {
+      if (only.length && !only.includes(check.name)) continue;
       try {
         await check(browser, server.url);
       } catch (e) {
