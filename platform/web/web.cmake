@@ -49,7 +49,9 @@ file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/terracidadela-batch
 # game folder in the browser's storage (IDBFS), and the loop sleeping in the browser (Asyncify).
 add_library(tc_web STATIC platform/web/web_backend.cpp)
 target_link_libraries(tc_web PUBLIC tc_platform)
-target_compile_options(tc_web PRIVATE ${TC_WARNINGS})
+# The backend turns the framebuffer's pixels into the canvas's bytes four at a time (wasm SIMD,
+# in every current browser).
+target_compile_options(tc_web PRIVATE ${TC_WARNINGS} -msimd128)
 add_executable(terracidadela shell/web_main.cpp platform/web/process_umask.cpp)
 target_link_libraries(terracidadela PRIVATE tc_game tc_web)
 target_compile_options(terracidadela PRIVATE ${TC_WARNINGS})
