@@ -22,7 +22,7 @@ var TC = (function () {
   var mainWindow = 0;
   var openMenu = null;      // the popup element shown, if any
   var menuBars = {};        // window -> { items, corner }
-  var pointerCss = "default";
+  var pointerCss = "default", pointerResource = 0;
   var audio = null, sounds = {}, playing = null;
   var gameDir = "/home/web_user/.local/share/terracidadela";
   var folderSignature = "";
@@ -142,11 +142,24 @@ var TC = (function () {
     body.appendChild(canvas);
     var w = { info: info, el: el, body: body, canvas: canvas, ctx: canvas.getContext("2d"), controls: {} };
     wins[info.w] = w;
-    if (!info.dialog) hookCanvas(w);
+    if (!info.dialog) {
+      hookCanvas(w);
+      // The game's pointer over every window but the dialogs, a window made later too.
+      canvas.style.cursor = pointerCss;
+      canvas.dataset.pointer = pointerResource;
+    }
     else hookDialogCanvas(w);
     if (info.dialog) for (var i = 0; i < info.controls.length; ++i) addControl(w, info.controls[i]);
-    el.addEventListener("mousedown", function () {
-      if (!boxes.length) { keyTarget = info.w; push(EV.activate, [info.w]); }
+    el.addEventListener("mousedown", function (e) {
+      if (boxes.length) return;
+      // A button of the tool bar chooses its tool and leaves the keys with the map, as on a
+      // tool palette; a press on the bar's caption or frame gives them to the bar.
+      if (info.kind === "toolbar" && e.target.closest && e.target.closest(".tc-button")) {
+        e.preventDefault();
+        return;
+      }
+      keyTarget = info.w;
+      push(EV.activate, [info.w]);
     }, true);
     screen().appendChild(el);
     place(w);
@@ -332,6 +345,18 @@ var TC = (function () {
       el.appendChild(line);
       el.appendChild(list);
       line.addEventListener("input", function () { push(EV.typed, [dlg, c.id], line.value); });
+      // One stop of the Tab order, as the desktop's combo box: the arrows choose in its list.
+      list.tabIndex = -1;
+      line.addEventListener("keydown", function (e) {
+        if ((e.key !== "ArrowDown" && e.key !== "ArrowUp") || e.altKey || e.ctrlKey || !list.options.length) return;
+        e.preventDefault();
+        var at = list.selectedIndex + (e.key === "ArrowDown" ? 1 : -1);
+        at = Math.max(0, Math.min(list.options.length - 1, list.selectedIndex < 0 ? 0 : at));
+        if (at === list.selectedIndex) return;
+        list.selectedIndex = at;
+        line.value = list.value;
+        push(EV.select, [dlg, c.id, at, 0]);
+      });
       list.addEventListener("change", function () {
         line.value = list.value;
         push(EV.select, [dlg, c.id, list.selectedIndex, 0]);
@@ -667,7 +692,8 @@ var TC = (function () {
     // A message box: Return takes the focused button, Escape takes OK of an OK box.
     if (boxes.length) {
       var box = boxes[boxes.length - 1];
-      if (e.key === "Escape" && !box.yesno) { e.preventDefault(); answer(box.box, 1); }
+      if (e.key === "Escape") { e.preventDefault(); answer(box.box, box.yesno ? 7 : 1); }
+      else if (e.key === "Tab") { e.preventDefault(); tabWithin(box.el, e.shiftKey); }
       else if (e.altKey || !/^(Tab|Enter| )$/.test(e.key)) {
         var letter = e.key.length === 1 ? e.key.toLowerCase() : "";
         var b = letter && box.el.querySelector('button[data-mnemonic="' + letter + '"]');
@@ -701,32 +727,10 @@ var TC = (function () {
       }
       closeMenus();
     }
-    var dlg = topModal();
+    var dlg = topModal() || focusedDialog();
     if (dlg) {
-      var handle = dlg.info.w;
-      if (e.key === "Escape") { e.preventDefault(); push(EV.press, [handle, 2]); return; }
-      if (e.key === "Enter") {
-        e.preventDefault();
-        var def = dlg.body.querySelector(".tc-default");
-        push(EV.press, [handle, def ? +def.dataset.control : 1]);
-        return;
-      }
-      if (e.altKey || !/^(INPUT|TEXTAREA|SELECT)$/.test(document.activeElement.tagName)) {
-        var letter2 = e.key.length === 1 ? e.key.toLowerCase() : "";
-        if (letter2) {
-          var m = dlg.body.querySelector('[data-mnemonic="' + letter2 + '"]');
-          if (m) {
-            e.preventDefault();
-            if (m.tagName === "BUTTON") { m.click(); return; }
-            // A static text's mnemonic moves the focus to the control after it.
-            var next2 = m.nextElementSibling;
-            while (next2 && !/^(INPUT|SELECT|TEXTAREA|BUTTON|DIV)$/.test(next2.tagName)) next2 = next2.nextElementSibling;
-            if (next2) (next2.classList.contains("tc-combo") ? next2.firstChild : next2).focus();
-            return;
-          }
-        }
-      }
-      return;   // the controls take their own keys
+      dialogKey(dlg, e);
+      return;   // the controls take their other keys
     }
     // Alt and a menu title's letter opens that menu.
     if (e.altKey && !e.ctrlKey && e.key.length === 1) {
@@ -741,6 +745,47 @@ var TC = (function () {
     push(EV.key, [target, code, modifiers(e)]);
   }
 
+  // ---- the keyboard in a dialog, as on the desktop ----
+
+  // The controls of a dialog that Tab stops at, in the order of its template.
+  function tabStops(root) {
+    return Array.prototype.filter.call(root.querySelectorAll("button, input, select, textarea"), function (el) {
+      return el.tabIndex >= 0 && !el.disabled && !el.closest("[hidden]") && !el.classList.contains("tc-close");
+    });
+  }
+  // Tab and Shift+Tab go round the dialog's controls and never leave it.
+  function tabWithin(root, back) {
+    var stops = tabStops(root);
+    if (!stops.length) return;
+    var at = stops.indexOf(document.activeElement);
+    var next = at < 0 ? (back ? stops.length - 1 : 0) : (at + (back ? stops.length - 1 : 1)) % stops.length;
+    stops[next].focus();
+  }
+  // A modeless dialog (the graphs window) that holds the keyboard takes its keys as a modal one.
+  function focusedDialog() {
+    var a = document.activeElement;
+    var el = a && a.closest ? a.closest(".tc-window.tc-dialog") : null;
+    return el && !el.hidden ? wins[+el.dataset.handle] || null : null;
+  }
+  // Escape is Cancel (whether the dialog has that button or not), Return its default button,
+  // Alt and a button's underlined letter presses it; Tab goes round the controls.
+  function dialogKey(dlg, e) {
+    var handle = dlg.info.w;
+    if (e.key === "Escape") { e.preventDefault(); push(EV.close, [handle]); return; }
+    if (e.key === "Enter") {
+      e.preventDefault();
+      var def = dlg.body.querySelector(".tc-default");
+      push(EV.press, [handle, def ? +def.dataset.control : 1]);
+      return;
+    }
+    if (e.key === "Tab" && !e.ctrlKey && !e.altKey) { e.preventDefault(); tabWithin(dlg.body, e.shiftKey); return; }
+    var letter = e.altKey && !e.ctrlKey && e.key.length === 1 ? e.key.toLowerCase() : "";
+    if (!letter && e.altKey && /^Key[A-Z]$/.test(e.code)) letter = e.code.charAt(3).toLowerCase();
+    if (!letter) return;
+    var m = dlg.body.querySelector('.tc-button[data-mnemonic="' + letter + '"]:not([disabled])');
+    if (m) { e.preventDefault(); m.focus(); m.click(); }
+  }
+
   // ---- pointers ----
 
   function pointer(a) {
@@ -748,11 +793,22 @@ var TC = (function () {
     if (a.resource === -2) css = "wait";
     else if (a.resource > 0 && pictures[a.resource]) css = "url(" + pictures[a.resource] + ") " + a.x + " " + a.y + ", crosshair";
     pointerCss = css;
-    for (var k in wins) if (!wins[k].info.dialog) wins[k].canvas.style.cursor = css;
+    pointerResource = a.resource;
+    for (var k in wins) {
+      if (wins[k].info.dialog) continue;
+      wins[k].canvas.style.cursor = css;
+      wins[k].canvas.dataset.pointer = a.resource;   // which picture, for the tests
+    }
   }
 
   // ---- sounds ----
 
+  // Web Audio: the context is made by the page's first key press or click (browsers play
+  // nothing before one); each wave file is decoded once; a sound replaces the one playing, and
+  // the game's stop cuts it. What happened is noted in order, for the tests: the game's asks
+  // ("play F", "stop"), "locked F" for a sound asked for before audio was unlocked, "decode F",
+  // "start F" when a sound starts and "cut F" when one is cut while it plays.
+  var soundLog = [];
   function unlockAudio() {
     if (!audio) {
       var C = window.AudioContext || window.webkitAudioContext;
@@ -761,32 +817,44 @@ var TC = (function () {
     }
     if (audio.state === "suspended") audio.resume();
   }
-  function play(file) {
-    var bytes;
-    try { bytes = FS.readFile(file); } catch (e) { return false; }
-    stopSound();
-    if (!audio) return true;   // still locked: the browser plays nothing before a first input
-    var key = FS.cwd() + "/" + file;
-    if (!sounds[key]) {
-      var copy = bytes.slice().buffer;
-      sounds[key] = audio.decodeAudioData(copy);
+  function soundPath(file) { return file.charAt(0) === "/" ? file : FS.cwd().replace(/\/$/, "") + "/" + file; }
+  function cut() {
+    if (playing && playing.src && !playing.ended) {
+      soundLog.push("cut " + playing.file);
+      try { playing.src.stop(); } catch (e) {}
     }
-    var me = {};
+    playing = null;
+  }
+  function play(file) {
+    var key = soundPath(file);
+    try { if (!FS.isFile(FS.stat(key).mode)) return false; } catch (e) { return false; }
+    soundLog.push("play " + file);
+    cut();
+    if (!audio) { soundLog.push("locked " + file); return true; }
+    if (!sounds[key]) {
+      soundLog.push("decode " + file);
+      sounds[key] = audio.decodeAudioData(FS.readFile(key).slice().buffer);
+      sounds[key].catch(function () { delete sounds[key]; });
+    }
+    var me = { file: file, src: null, ended: false };
     playing = me;
     sounds[key].then(function (buffer) {
-      if (playing !== me) return;
+      if (playing !== me) return;   // cut or replaced before it could start
       var src = audio.createBufferSource();
       src.buffer = buffer;
       src.connect(audio.destination);
+      src.onended = function () { me.ended = true; };
+      soundLog.push("start " + file);
       src.start();
       me.src = src;
-    }, function () { delete sounds[key]; });
+    }, function () {});
     return true;
   }
   function stopSound() {
-    if (playing && playing.src) { try { playing.src.stop(); } catch (e) {} }
-    playing = null;
+    soundLog.push("stop");
+    cut();
   }
+  function soundState() { return audio ? audio.state : "locked"; }
 
   // ---- the game folder in the browser's storage ----
 
@@ -939,6 +1007,7 @@ var TC = (function () {
   var api = { sleep: sleep, storeNow: storeNow, takeEvent: takeEvent, eventText: "", screenWidth: screenWidth,
            screenHeight: screenHeight, call: call, show: show, picture: picture, play: play,
            mountGameFolder: mountGameFolder, start: start, pictures: pictures, settled: settled,
+              soundLog: soundLog, soundState: soundState,
               firstFrameMs: null, lastPresentMs: null, wholePresentMs: null, resizedMs: null };
   return api;
 })();

@@ -577,6 +577,273 @@ async function keys(browser, url) {
   report("the keyboard: Return, a menu's mnemonics, an accelerator, Escape, and inert pages under a dialog", problems.join("; ") || null);
 }
 
+// ---- sounds, the read-me, pointers, and the keyboard and the mouse in dialogs ----
+
+// A key pressed in a dialog, and the batch line of the button it stands for (the batch program
+// sends no keys to dialogs).
+async function inDialog(p, key, batchLine) {
+  p.script.push(batchLine);
+  await p.page.keyboard.press(key);
+  await p.after();
+}
+
+// Keys held together (["Alt"], "KeyC"), with the batch line that does the same.
+async function chord(p, mods, key, batchName) {
+  p.script.push("key " + batchName);
+  for (const m of mods) await p.page.keyboard.down(m);
+  await p.page.keyboard.press(key);
+  for (const m of mods.slice().reverse()) await p.page.keyboard.up(m);
+  await p.after();
+}
+
+// The game's sounds through Web Audio: nothing before the page's first input, then the game's
+// asks in the batch program's order (a refusal, roads, power lines, the switch off and on, the
+// about box's stop), each wave decoded once, a sound replaced by the next one, and none started
+// after it was cut or replaced.
+async function sounds(browser, url) {
+  const page = await open(browser, url, 1000, 700, "?seed=1");
+  const problems = [];
+  const before = await page.evaluate(() => [TC.soundState(), TC.soundLog.length]);
+  if (before[0] !== "locked" || before[1] !== 0) problems.push("before any input the audio is " + before[0] + " with " + before[1] + " sounds noted");
+  const p = new player(page, 1000, 700);
+  p.script.push("seed 1");
+  await p.press(1);
+  await p.menu(412);
+  p.side = 10;
+  await p.toolbar(802);
+  await p.block(3, 6);
+  for (let x = 0; x < 4; x++) await p.block(x, 4);
+  await p.toolbar(811);
+  for (let x = 0; x < 4; x++) await p.block(x, 4);
+  await p.menu(442);
+  await p.toolbar(802);
+  await p.block(3, 5);
+  await p.menu(442);
+  await p.toolbar(801);
+  await p.block(2, 5);
+  await p.menu(416);
+  await p.press(1);
+  p.echo("end");      // (the batch program's end stops the sound once more)
+  await sleep(300);   // the last decoding has ended
+  const log = await page.evaluate(() => TC.soundLog.slice());
+  const state = await page.evaluate(() => TC.soundState());
+  await page.close();
+  if (state !== "running") problems.push("after the first click the audio is " + state);
+  const asked = log.filter((l) => /^(play |stop$)/.test(l)).map((l) => l === "stop" ? "sound stop" : "sound " + l.slice(5));
+  const lines = batch(p.script).lines;
+  const printed = lines.slice(0, lines.lastIndexOf("end")).filter((l) => /^sound /.test(l) && !/^sound muted /.test(l));
+  if (asked.join("|") !== printed.join("|")) problems.push("the page was asked for " + JSON.stringify(asked) + ", the batch program plays " + JSON.stringify(printed));
+  const files = [...new Set(asked.filter((l) => l !== "sound stop").map((l) => l.slice(6)))];
+  for (const f of files) {
+    const decoded = log.filter((l) => l === "decode " + f).length, started = log.filter((l) => l === "start " + f).length;
+    if (decoded !== 1) problems.push(f + " was decoded " + decoded + " times");
+    if (!started) problems.push(f + " never started");
+  }
+  log.forEach((l, i) => {
+    if (!l.startsWith("start ")) return;
+    const asks = log.slice(0, i).filter((m) => /^(play |stop$)/.test(m));
+    if (asks[asks.length - 1] !== "play " + l.slice(6)) problems.push("a sound started after it was replaced or stopped: " + log.slice(Math.max(0, i - 4), i + 1).join(", "));
+  });
+  if (!log.includes("cut luz.wav")) problems.push("no power line's sound was cut by the next one: " + log.join(", "));
+  report("sounds: unlocked by the first click, asked as the batch program plays them, decoded once, replaced and stopped", problems.join("; ") || null);
+}
+
+// F1 and the notice's button open the read-me in the game's own window, with the text the
+// batch program shows; Escape and Return close it.
+async function readme(browser, url) {
+  const page = await open(browser, url, 1000, 700, "?seed=1");
+  const p = new player(page, 1000, 700);
+  p.script.push("viewer off");   // the page has no desktop viewer
+  await p.press(1);
+  p.echo("the game starts");
+  await p.key("F1", "f1");
+  await p.text(540);
+  await inDialog(p, "Escape", "press 2");
+  await p.menu(430);
+  await p.press(537);
+  await p.text(540);
+  await inDialog(p, "Enter", "press 1");
+  await p.status();
+  await page.close();
+  // (The notice closes as the read-me opens: the page's player sees only the dialog on top.)
+  compareSteps("the read-me: F1 and the notice's button open the game's read-me window, Escape and Return close it",
+               p.seen, seenByBatch(batch(p.script).lines).filter((l) => l !== "closed 609"));
+}
+
+// The pointer of each of the eighteen tools is its picture as a CSS cursor, pixel for pixel
+// with its transparency, at its hot spot.
+async function pointers(browser, url) {
+  const page = await open(browser, url, 1000, 700, "?seed=1");
+  const p = new player(page, 1000, 700);
+  await p.press(1);
+  await p.menu(412);
+  // The hot spots: the police's at its corner, the nursery's, city hall's, port's and bus
+  // depot's beside the centre, every other at the centre (15, 15).
+  const hotSpots = { 827: [0, 0], 829: [16, 15], 830: [16, 15], 831: [17, 15], 832: [16, 15] };
+  const problems = [], seen = new Set();
+  const map = await (await page.$('canvas[data-window="main"]')).boundingBox();
+  for (let id = 801; id <= 818; id++) {
+    await p.toolbar(id);
+    // The game sets its pointer when the mouse moves over the map.
+    await page.mouse.move(map.x + 40 + (id % 2), map.y + 300);
+    await settle(page);
+    const got = await page.evaluate(async () => {
+      const c = document.querySelector('canvas[data-window="main"]');
+      const m = /^url\("?(data:image\/png;base64,[^")]+)"?\) (\d+) (\d+), crosshair$/.exec(c.style.cursor);
+      if (!m) return { cursor: c.style.cursor };
+      const img = new Image();
+      img.src = m[1];
+      await img.decode();
+      const k = document.createElement("canvas");
+      k.width = img.width;
+      k.height = img.height;
+      const ctx = k.getContext("2d");
+      ctx.drawImage(img, 0, 0);
+      return { resource: +c.dataset.pointer, x: +m[2], y: +m[3], w: img.width, h: img.height,
+               rgba: Array.from(ctx.getImageData(0, 0, img.width, img.height).data) };
+    });
+    if (!got.rgba) { problems.push("tool " + id + ": the pointer is " + got.cursor); continue; }
+    seen.add(got.resource);
+    const want = readPng(path.join(nativeData, "pictures", got.resource + ".png"));
+    const hot = hotSpots[got.resource] || [15, 15];
+    let differ = want.w !== got.w || want.h !== got.h ? want.w * want.h : 0;
+    for (let i = 0; !differ && i < want.px.length; i++) {
+      const a = want.alpha ? want.alpha[i] : 255;
+      const rgb = (got.rgba[i * 4] << 16) | (got.rgba[i * 4 + 1] << 8) | got.rgba[i * 4 + 2];
+      if ((got.rgba[i * 4 + 3] === 0) !== (a === 0) || (a !== 0 && rgb !== want.px[i])) differ = i + 1;
+    }
+    if (differ) problems.push("tool " + id + ": the pointer differs from picture " + got.resource + " (pixel " + (differ - 1) + ")");
+    if (got.x !== hot[0] || got.y !== hot[1]) problems.push("tool " + id + ": hot spot " + got.x + "," + got.y + ", not " + hot.join(","));
+  }
+  if (seen.size !== 18 || [...seen].some((r) => r < 815 || r > 832)) problems.push("the tools' pointers are pictures " + [...seen].join(","));
+  await page.close();
+  report("pointers: each tool's picture as a CSS cursor with its hot spot", problems.join("; ") || null);
+}
+
+// The keyboard in dialogs and message boxes as on the desktop: Escape is Cancel (the about box
+// has no such button), Tab goes round a dialog's controls in the order of its template and
+// never leaves it, Return takes the default button wherever the focus is, Escape answers No
+// to a question, Alt and a button's letter presses it in the graphs window; a press on a tool
+// bar button leaves the keys with the map. Step by step the batch program's texts.
+async function dialogKeys(browser, url) {
+  const page = await open(browser, url, 1000, 700, "?seed=1");
+  const p = new player(page, 1000, 700);
+  const problems = [];
+  p.script.push("seed 1");
+  await inDialog(p, "Escape", "press 2");   // the about box has no Cancel button: Escape is Cancel
+  p.echo("the game starts");
+  await p.menu(412);
+  p.side = 10;
+  await p.toolbar(802);
+  for (let x = 0; x < 4; x++) await p.block(x, 4);
+  // The city file dialog: its Tab order, round and back.
+  await chord(p, ["Control"], "KeyS", "ctrl+s");
+  const focused = () => page.evaluate(() => {
+    const a = document.activeElement;
+    const c = a && a.closest("[data-control]");
+    return c && a.closest('[data-dialog]:not([hidden])') ? c.dataset.control : "outside: " + (a && a.tagName);
+  });
+  const order = [await focused()];
+  for (let i = 0; i < 5; i++) { await page.keyboard.press("Tab"); order.push(await focused()); }
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("Tab");
+  await page.keyboard.up("Shift");
+  order.push(await focused());
+  const want = ["500", "1", "2", "501", "502", "500", "502"];
+  if (order.join() !== want.join()) problems.push("the file dialog's Tab order is " + order.join(", ") + ", not " + want.join(", "));
+  // Return on the Cancel button still takes the default button (OK: the city is saved).
+  await p.set(500, "keys");
+  await page.focus('[data-dialog="607"] [data-control="2"]');
+  await inDialog(p, "Enter", "press 1");
+  await p.status();
+  // The graphs window (modeless: the batch program does not press its buttons): Alt and a
+  // button's letter shows what a click on that button shows.
+  await page.click('.tc-menutitle[data-title="View"]');
+  await page.click('.tc-popup [data-command="449"]');
+  await settle(page);
+  const graph = () => page.evaluate(() => {
+    const c = document.querySelector('[data-dialog="611"] canvas');
+    const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+    let h = 0;
+    for (let i = 0; i < d.length; i++) h = (h * 31 + d[i]) | 0;
+    return h + " " + document.querySelector('[data-control="545"]').textContent;
+  });
+  const clicked = {}, keyed = {};
+  for (const [id, key] of [[541, "KeyP"], [542, "KeyC"], [543, "KeyR"]]) {
+    await page.click('[data-dialog="611"] [data-control="' + id + '"]');
+    await settle(page);
+    clicked[id] = await graph();
+  }
+  for (const [id, key] of [[542, "KeyC"], [541, "KeyP"], [543, "KeyR"]]) {
+    await page.keyboard.down("Alt");
+    await page.keyboard.press(key);
+    await page.keyboard.up("Alt");
+    await settle(page);
+    keyed[id] = await graph();
+    if (keyed[id] !== clicked[id]) problems.push("Alt+" + key.slice(3) + " in the graphs window did not show what its button shows");
+  }
+  if (clicked[541] === clicked[542]) problems.push("the population and cash graphs look the same: the check sees nothing");
+  await page.keyboard.press("Escape");
+  await settle(page);
+  if (await page.$('[data-dialog="611"]:not([hidden])')) problems.push("Escape left the graphs window open");
+  // A tool bar button keeps the keys with the map: Escape leaves the bar open.
+  await p.toolbar(801);
+  await p.key("Escape", "escape");
+  await p.menustate(429);
+  await p.status();
+  await page.close();
+  const printed = seenByBatch(batch(p.script).lines);
+  if (problems.length) report("dialogs: the keyboard as on the desktop", problems.join("; "));
+  else compareSteps("dialogs: the keyboard as on the desktop", p.seen, printed.filter((l) => !/^(dialog|closed) 611 /.test(l)));
+}
+
+// A modal dialog leaves the rest of the page inert to real clicks and keys: the menu bar, the
+// map, the tool bar, the page's own buttons and the accelerators do nothing until it closes;
+// then the same click on the map builds.
+async function inertPage(browser, url) {
+  const page = await open(browser, url, 1000, 700, "?seed=1");
+  const p = new player(page, 1000, 700);
+  const problems = [];
+  await p.press(1);
+  await p.menu(414);
+  p.side = 5;
+  await p.toolbar(801);
+  await p.status();
+  const before = p.seen[p.seen.length - 1];
+  await chord(p, ["Control"], "KeyS", "ctrl+s");
+  if (!(await page.$('[data-dialog="607"]:not([hidden])'))) problems.push("Ctrl+S opened no file dialog");
+  // What lies under the dialog is reached by a click at its place on the page.
+  const clickAt = async (sel) => {
+    const box = await (await page.$(sel)).boundingBox();
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+    await settle(page);
+  };
+  await clickAt('.tc-menutitle[data-title="Game"]');
+  if (await page.$(".tc-popup")) problems.push("a click on the menu bar opened a menu");
+  const canvas = await (await page.$('canvas[data-window="main"]')).boundingBox();
+  const cell = Math.floor(1000 / 5);
+  await page.mouse.click(canvas.x + cell / 2, canvas.y + 3 * Math.floor(700 / 5) + 10);
+  await settle(page);
+  await clickAt('[data-dialog="608"] [data-control="802"]');
+  await clickAt("#export");
+  if (await page.$("#export-link")) problems.push("the export button worked under the dialog");
+  await chord(p, ["Control"], "KeyO", "ctrl+o");
+  const titles = await page.$$eval(".tc-window.tc-modal:not([hidden]) .tc-title", (l) => l.map((e) => e.textContent));
+  if (titles.length !== 1) problems.push("modal dialogs open: " + JSON.stringify(titles));
+  await p.key("Escape", "escape");
+  if (await page.$('.tc-window.tc-modal:not([hidden])')) problems.push("Escape left the file dialog open");
+  await p.status();
+  if (p.seen[p.seen.length - 1] !== before) problems.push("under the dialog the city changed: " + p.seen[p.seen.length - 1]);
+  // The tool chosen before the dialog is still the one, and the map takes clicks again.
+  await p.block(0, 3);
+  await p.status();
+  const built = p.seen[p.seen.length - 1];
+  const batchBuilt = batch(["seed 1", "press 1", "menu 414", "toolbar 801", "block 0 3", "status"]).lines.filter((l) => l.startsWith("status ")).pop();
+  if (built !== batchBuilt) problems.push("after the dialog a road says " + built + ", the batch program's " + batchBuilt);
+  await page.close();
+  report("a modal dialog makes the rest of the page inert to clicks and keys", problems.join("; ") || null);
+}
+
 (async () => {
   fs.mkdirSync(work, { recursive: true });
   const server = await serve();
@@ -584,7 +851,7 @@ async function keys(browser, url) {
   try {
     // TC_WEB_CHECKS="name,name" runs only those checks (while working on one).
     const only = (process.env.TC_WEB_CHECKS || "").split(",").filter((n) => n);
-    for (const check of [scriptedGame, samePixels, files, fullQuota, keys]) {
+    for (const check of [scriptedGame, samePixels, files, fullQuota, keys, sounds, readme, pointers, dialogKeys, inertPage]) {
       if (only.length && !only.includes(check.name)) continue;
       try {
         await check(browser, server.url);

@@ -4,7 +4,8 @@
 const fs = require("fs");
 const zlib = require("zlib");
 
-// A PNG's pixels as 0x00RRGGBB (8-bit RGB or RGBA, not interlaced: what the batch writes).
+// A PNG's pixels as 0x00RRGGBB, and an RGBA one's alpha apart (8-bit, not interlaced: what the
+// batch and the game's artwork tools write).
 function readPng(file) {
   const b = fs.readFileSync(file);
   let pos = 8, w = 0, h = 0, ctype = 0;
@@ -19,6 +20,7 @@ function readPng(file) {
   const raw = zlib.inflateSync(Buffer.concat(idat));
   const ch = ctype === 6 ? 4 : 3, stride = w * ch;
   const px = new Uint32Array(w * h);
+  const alpha = ctype === 6 ? new Uint8Array(w * h) : null;   // RGBA: its transparency apart
   let prev = Buffer.alloc(stride), cur = Buffer.alloc(stride);
   for (let y = 0; y < h; y++) {
     const f = raw[y * (stride + 1)];
@@ -36,9 +38,10 @@ function readPng(file) {
       cur[i] = v & 255;
     }
     for (let x = 0; x < w; x++) px[y * w + x] = (cur[x * ch] << 16) | (cur[x * ch + 1] << 8) | cur[x * ch + 2];
+    if (alpha) for (let x = 0; x < w; x++) alpha[y * w + x] = cur[x * 4 + 3];
     [prev, cur] = [cur, prev];
   }
-  return { w, h, px };
+  return { w, h, px, alpha };
 }
 
 module.exports = { readPng };
