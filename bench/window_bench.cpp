@@ -341,6 +341,13 @@ void anota(const char* quando) {
     const long rss = status_kb("VmRSS:"), hwm = status_kb("VmHWM:");
     g_pico_visto = std::max({g_pico_visto, rss, hwm});
     std::fprintf(stderr, "%s: rss %ld kB, peak %ld kB\n", quando, rss, hwm);
+    // TC_SMAPS_DIR=DIR keeps a copy of the process's map at each step, to see what is resident.
+    static int passo = 0;
+    if (const char* dir = std::getenv("TC_SMAPS_DIR")) {
+        std::ifstream de("/proc/self/smaps");
+        std::ofstream para(std::string(dir) + "/" + std::to_string(++passo) + ".smaps");
+        para << de.rdbuf();
+    }
 }
 
 // The most memory this process held (kB) once the game ran its traffic over a 40 by 40 city

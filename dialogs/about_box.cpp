@@ -2,6 +2,7 @@
 #include "view/dialog_place.h"
 #include "dialogs/about_box.h"
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 #include "dialogs/readme_window.h"
 #include "model/city_state.h"
@@ -20,18 +21,32 @@ enum { TIMER_QUADROS = 1, PERIODO_QUADROS = 100 };
 
 enum { QUADROS = PIC_FRAME_LAST - PIC_FRAME_FIRST + 1, LARGURA = 250, ALTURA = 200 };
 
-// A frame as it was decoded, kept until the box closes: its colours and, pixel by pixel, which
-// of them (a frame has a few dozen colours: a fourth of the memory of its pixels). A frame of
-// more than 256 colours keeps its pixels as they are.
+// A frame as it was decoded, kept until the box closes: its colours and its pixels, row after
+// row, as runs of one colour (a frame has a few dozen colours in long runs: a tenth of a byte a
+// pixel instead of four). Each run is its length above 16 bits and its colour's number below. A
+// frame that runs would not make smaller keeps its pixels as they are, in `cores`.
 struct quadro {
     bool lido = false;
     int w = 0, h = 0;
     std::vector<uint32_t> cores;
-    std::vector<uint8_t> indices;
+    std::vector<uint32_t> trechos;
 };
 quadro g_quadros[QUADROS];
 pf_picture g_tela;       // the frame on screen, made in memory from the one kept
 bool g_leiame = false;   // the notice closed on its read-me button
+
+enum : uint32_t { TRECHO_MAX = 0xFFFF, CORES_MAX = 0x10000 };
+
+// The runs of px, each at most TRECHO_MAX long.
+template <typename F>
+void cada_trecho(const std::vector<uint32_t>& px, F f) {
+    for (size_t i = 0; i < px.size();) {
+        size_t n = 1;
+        while (i + n < px.size() && n < TRECHO_MAX && px[i + n] == px[i]) ++n;
+        f(px[i], uint32_t(n));
+        i += n;
+    }
+}
 
 // Decodes frame id once: its file's pixels are let go as soon as they are kept.
 void le_quadro(quadro& q, int id) {
@@ -41,20 +56,28 @@ void le_quadro(quadro& q, int id) {
     if (img && img->w > 0 && img->h > 0) {
         q.w = img->w;
         q.h = img->h;
-        q.indices.resize(img->px.size());
-        for (size_t i = 0; i < img->px.size(); ++i) {
-            const uint32_t c = img->px[i];
-            size_t k = 0;
-            while (k < q.cores.size() && q.cores[k] != c) ++k;
-            if (k == q.cores.size()) {
-                if (k == 256) {
-                    q.indices.clear();
-                    q.cores = img->px;
-                    break;
+        size_t n = 0;
+        cada_trecho(img->px, [&](uint32_t, uint32_t) { ++n; });
+        // A frame has no more colours than runs: with fewer runs than half its pixels, the runs
+        // and the colours take less than the pixels.
+        bool demais = 2 * n >= img->px.size();
+        if (!demais) {
+            std::unordered_map<uint32_t, uint32_t> numero;
+            q.trechos.reserve(n);
+            cada_trecho(img->px, [&](uint32_t c, uint32_t len) {
+                auto [it, nova] = numero.try_emplace(c, uint32_t(q.cores.size()));
+                if (nova) {
+                    if (q.cores.size() == CORES_MAX) demais = true;
+                    q.cores.push_back(c);
                 }
-                q.cores.push_back(c);
-            }
-            q.indices[i] = uint8_t(k);
+                q.trechos.push_back(len << 16 | (it->second & 0xFFFF));
+            });
+        }
+        if (demais) {
+            q.trechos = {};
+            q.cores = img->px;
+        } else {
+            q.cores.shrink_to_fit();
         }
     }
     pf_delete_picture(p);
@@ -73,10 +96,10 @@ void proximo_quadro(pf_window dlg, int x, int y) {
         g_tela = pf_make_picture(q.w, q.h);
     }
     uint32_t* px = pf_picture_pixels(g_tela);
-    if (q.indices.empty()) {
+    if (q.trechos.empty()) {
         std::copy(q.cores.begin(), q.cores.end(), px);
     } else {
-        for (size_t i = 0; i < q.indices.size(); ++i) px[i] = q.cores[q.indices[i]];
+        for (uint32_t t : q.trechos) px = std::fill_n(px, t >> 16, q.cores[t & 0xFFFF]);
     }
     pf_dc dc = pf_get_dc(dlg);
     pf_dc mem = pf_create_memory_dc(dc);

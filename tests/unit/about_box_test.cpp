@@ -165,3 +165,26 @@ TEST_F(AboutBox, FramesAreReadOnceWhileOpenAndReadAgainAtTheNextOpening) {
         pf_press_item(d, ID_OK);
     });
 }
+
+// The game's own frames, kept while the box is open, show pixel for pixel as their files say,
+// the first time round (as each is read) and the next (from what was kept).
+TEST_F(AboutBox, TheGamesFramesShowExactlyAsTheirFiles) {
+    const std::string real = std::string(TC_DATA_DIR) + "/pictures";
+    pf_set_picture_dir(real);
+    with_dialog(CMD_ABOUT, [&](pf_window d) {
+        for (int i = 0; i < 2 * 54 + 1; ++i) {
+            hl_advance(100);
+            pf_image want;
+            ASSERT_TRUE(pf_read_png(real + "/" + std::to_string(fim) + ".png", &want));
+            ASSERT_EQ(want.w, 250);
+            ASSERT_EQ(want.h, 200);
+            const pf_image& fb = *pf_framebuffer(d);
+            int wrong = 0;
+            for (int y = 0; y < 200; ++y)
+                for (int x = 0; x < 250; ++x) wrong += fb.at(8 + x, 34 + y) != want.at(x, y);
+            ASSERT_EQ(wrong, 0) << "frame " << fim << ", tick " << i;
+        }
+        pf_press_item(d, ID_OK);
+    });
+    EXPECT_EQ(pf_pictures_loaded(), 0);
+}
