@@ -20,7 +20,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSocketNotifier>
-#include <QSoundEffect>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -209,8 +208,8 @@ private:
     bool due_ = false;   // some window has boxes to show
     std::map<pf_window, std::unique_ptr<native>> natives_;
     std::vector<QPointer<QMessageBox>> boxes_;
-    std::map<QString, QSoundEffect*> sounds_;
-    QSoundEffect* playing_ = nullptr;
+    std::map<QString, QObject*> sounds_;   // Qt Multimedia's sound effects, by file
+    QObject* playing_ = nullptr;
     pf_pointer pointer_ = 0;
     std::map<int, QCursor> cursors_;
 };

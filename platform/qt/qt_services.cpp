@@ -2,15 +2,18 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QProcess>
-#include <QSoundEffect>
+#include <QSoundEffect>   // its layout and names only: the library is loaded with the first sound
 #include <QTimer>
 #include <QUrl>
+
+#include <dlfcn.h>
 
 #include <atomic>
 #include <cstdio>
@@ -26,6 +29,7 @@ namespace {
 QtMessageHandler g_qt_handler = nullptr;
 std::atomic<bool> g_said_no_audio{false};
 std::atomic<bool> g_said_no_opener{false};
+std::atomic<bool> g_said_no_multimedia{false};
 
 // Says `line` on standard error the first time only (sounds warn from the multimedia threads).
 void say_once(std::atomic<bool>& said, const char* line) {
@@ -80,22 +84,53 @@ void qt_backend::set_pointer(pf_pointer p) {
     for (auto& [h, n] : natives_) apply_pointer_to(*n);
 }
 
+namespace {
+
+// Qt Multimedia is loaded with the first sound, not with the program: until the game plays
+// one, neither its libraries (a few megabytes of the game's memory: the library and the sound
+// and network libraries it brings) nor its threads are there. Its sound effects are then driven
+// through their meta-object (their properties, slots and signals by name); only the
+// constructor is looked up by its symbol. Null when the library is missing.
+QObject* new_sound_effect() {
+    using constructor = void (*)(void* self, QObject* parent);
+    static const constructor make = []() -> constructor {
+        void* lib = dlopen(TC_QT_MULTIMEDIA_LIBRARY, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        if (!lib) return nullptr;
+        // QSoundEffect::QSoundEffect(QObject*), the whole object's.
+        return reinterpret_cast<constructor>(dlsym(lib, "_ZN12QSoundEffectC1EP7QObject"));
+    }();
+    if (!make) return nullptr;
+    void* memory = ::operator new(sizeof(QSoundEffect));
+    make(memory, nullptr);
+    return static_cast<QSoundEffect*>(memory);
+}
+
+bool loading(QObject* effect) { return effect->property("status").toInt() == QSoundEffect::Loading; }
+
+}  // namespace
+
 bool qt_backend::play_sound(const std::string& file) {
     QString path = QDir::current().absoluteFilePath(qs(file));
     if (!QFileInfo(path).isFile()) return false;
     stop_sound();
-    QSoundEffect*& effect = sounds_[path];
+    QObject*& effect = sounds_[path];
     if (!effect) {
-        effect = new QSoundEffect();
-        effect->setSource(QUrl::fromLocalFile(path));
+        effect = new_sound_effect();
+        if (!effect) {
+            sounds_.erase(path);
+            say_once(g_said_no_multimedia, "TerraCidadela: the sound library (" TC_QT_MULTIMEDIA_LIBRARY
+                                           ") could not be loaded; the game plays without sound");
+            return true;
+        }
+        effect->setProperty("source", QUrl::fromLocalFile(path));
     }
-    effect->play();
+    QMetaObject::invokeMethod(effect, "play");
     playing_ = effect;
     return true;
 }
 
 void qt_backend::stop_sound() {
-    if (playing_) playing_->stop();
+    if (playing_) QMetaObject::invokeMethod(playing_, "stop");
     playing_ = nullptr;
 }
 
@@ -105,21 +140,22 @@ void qt_backend::stop_sound() {
 // for (a few seconds at most, without taking the player's input); a sound that was read
 // waits for that thread to end when it is deleted.
 void qt_backend::release_sounds() {
-    for (auto& [path, effect] : sounds_) effect->stop();
+    for (auto& [path, effect] : sounds_) QMetaObject::invokeMethod(effect, "stop");
     playing_ = nullptr;
-    auto loading = [this] {
+    auto any_loading = [this] {
         for (auto& [path, effect] : sounds_)
-            if (effect->status() == QSoundEffect::Loading) return true;
+            if (loading(effect)) return true;
         return false;
     };
-    if (loading()) {
+    if (any_loading()) {
         QEventLoop settle;
         for (auto& [path, effect] : sounds_)
-            QObject::connect(effect, &QSoundEffect::statusChanged, &settle, [&] {
-                if (!loading()) settle.quit();
-            });
+            QObject::connect(effect, SIGNAL(statusChanged()), &settle, SLOT(quit()));
         QTimer::singleShot(3000, &settle, &QEventLoop::quit);
-        settle.exec(QEventLoop::ExcludeUserInputEvents);
+        // Each change of a sound ends one turn; the wait ends when none is read any more.
+        QElapsedTimer waited;
+        waited.start();
+        while (any_loading() && waited.elapsed() < 3000) settle.exec(QEventLoop::ExcludeUserInputEvents);
     }
     for (auto& [path, effect] : sounds_) delete effect;
     sounds_.clear();

@@ -24,7 +24,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <link.h>
+
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -864,6 +867,36 @@ TEST_F(QtBackend, PointerShapesFollowTheGameOverTheMapOnly) {
     EXPECT_EQ(client->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(dialog->cursor().shape(), Qt::ArrowCursor);
     pf_set_picture_dir(".");
+}
+
+// Whether a library whose file name holds `part` is loaded in this process.
+bool library_loaded(const char* part) {
+    return dl_iterate_phdr([](dl_phdr_info* info, size_t, void* p) {
+        return info->dlpi_name && std::strstr(info->dlpi_name, static_cast<const char*>(p)) ? 1 : 0;
+    }, const_cast<char*>(part)) != 0;
+}
+
+// Qt Multimedia (and the sound libraries it brings) is loaded with the first sound the game
+// plays, not with the program; a missing sound loads nothing.
+TEST_F(QtBackend, SoundLibraryIsLoadedWithTheFirstSound) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile f(dir.filePath("ding.wav"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(silent_wave(800));
+    f.close();
+    QString old = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    EXPECT_FALSE(library_loaded("libQt6Multimedia"));
+    EXPECT_FALSE(pf_play_sound("boing.wav"));
+    EXPECT_FALSE(library_loaded("libQt6Multimedia"));
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(pf_play_sound("ding.wav"));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(library_loaded("libQt6Multimedia"));
+    EXPECT_EQ(said.find("could not be loaded"), std::string::npos) << said;
+    pf_stop_sound();
+    QDir::setCurrent(old);
 }
 
 TEST_F(QtBackend, SoundsPlayFromTheCurrentDirectoryAndMissingOnesAreRefused) {
