@@ -856,20 +856,44 @@ var TC = (function () {
   }
   function soundState() { return audio ? audio.state : "locked"; }
 
-  // ---- the game folder in the browser's storage ----
+  // ---- the game's folders in the browser's storage ----
 
+  // The folders the game keeps its files in, each in a database of IndexedDB of its own: the game
+  // folder (cities, records), the state folder's parent (the autosave, whose own folder the game
+  // makes private, a mode that is stored with it) and the settings folder's parent.
+  var storedDirs = [gameDir];
+  var storedMounts = [];
+  function kept(path) {
+    return storedDirs.some(function (d) { return path === d || path.indexOf(d + "/") === 0; });
+  }
+
+  // What the stored folders hold now: every name, size and time, folders within folders.
   function signature() {
     var s = "";
-    try {
-      FS.readdir(gameDir).forEach(function (n) {
+    function walk(dir) {
+      FS.readdir(dir).forEach(function (n) {
         if (n === "." || n === "..") return;
-        var st = FS.stat(gameDir + "/" + n);
-        s += n + ":" + st.size + ":" + (+st.mtime) + ";";
+        var p = dir + "/" + n, st = FS.lstat(p);
+        s += p + ":" + st.mode + ":" + st.size + ":" + (+st.mtime) + ";";
+        if (FS.isDir(st.mode)) walk(p);
       });
-    } catch (e) {}
+    }
+    storedDirs.forEach(function (d) { try { walk(d); } catch (e) {} });
     return s;
   }
-  // Stores the game folder in IndexedDB; `done(ok)`, when given, hears whether this store (one
+  // Each stored folder written to (populate false) or read from its database; `done(err)` once
+  // every one has finished, with the first failure.
+  function eachStored(populate, done) {
+    var left = storedMounts.length, first = null;
+    if (!left) { done(null); return; }
+    storedMounts.forEach(function (m) {
+      IDBFS.syncfs(m, populate, function (err) {
+        if (err && !first) first = err;
+        if (--left === 0) done(first);
+      });
+    });
+  }
+  // Stores the folders in IndexedDB; `done(err)`, when given, hears whether this store (one
   // started after the call) took everything. A store that fails (a full quota) leaves the
   // stored copies as they were.
   var syncWaiting = [];
@@ -879,30 +903,40 @@ var TC = (function () {
     syncing = true;
     var told = syncWaiting;
     syncWaiting = [];
-    FS.syncfs(false, function (err) {
+    eachStored(false, function (err) {
       syncing = false;
-      if (err) console.warn("the game folder could not be stored: " + err);
+      if (err) console.warn("the game's files could not be stored: " + err);
       document.body.dataset.synced = String(+(document.body.dataset.synced || 0) + 1);
-      told.forEach(function (f) { f(!err); });
+      told.forEach(function (f) { f(err); });
       if (syncAgain) { syncAgain = false; sync(); }
     });
   }
-  // The game asks that what it wrote lasts (a save): the folder is stored now, and when the
-  // storage refuses it the folder in memory goes back to what is stored, so that the game,
-  // which then tells its save failed, and a reload see the same files.
-  function storeNow(wakeUp) {
+  // The folders stored now; when the storage refuses them the folders in memory go back to what
+  // is stored, so that the game, which then tells its write failed, and a reload see the same
+  // files. `wakeUp(0)` when stored, else 1 for a full quota, 2 for any other refusal.
+  function storeKept(wakeUp) {
     folderSignature = signature();
-    sync(function (ok) {
-      if (ok) { wakeUp(1); return; }
-      FS.syncfs(true, function (err) {
-        if (err) console.warn("the stored game folder could not be read again: " + err);
+    sync(function (err) {
+      if (!err) { wakeUp(0); return; }
+      var full = err && err.name === "QuotaExceededError";
+      eachStored(true, function (err2) {
+        if (err2) console.warn("the stored files could not be read again: " + err2);
         folderSignature = signature();
-        wakeUp(0);
+        wakeUp(full ? 1 : 2);
       });
     });
   }
-  // Before the loop sleeps: whatever the game wrote (a save, the records, the autosave) goes
-  // to the browser's storage.
+  // The game asks that what it wrote lasts (a save): 1 when it does, 0 when it could not be stored.
+  function storeNow(wakeUp) { storeKept(function (r) { wakeUp(r === 0 ? 1 : 0); }); }
+  // A file was renamed to PATH, the last step of every safe rewrite the game makes (a save, the
+  // records, the autosave's generations, the settings): when PATH is in a stored folder, the
+  // rename lasts only once stored (`storeKept`'s answer); elsewhere it lasts at once (0).
+  function storeRenamed(path, wakeUp) {
+    if (!kept(PATH_FS.resolve(path))) { wakeUp(0); return; }
+    storeKept(wakeUp);
+  }
+  // Before the loop sleeps: whatever else the game changed in its folders (a file removed, a
+  // folder made) goes to the browser's storage.
   function idle() {
     var now = signature();
     if (now !== folderSignature) {
@@ -930,15 +964,21 @@ var TC = (function () {
     };
   }
 
-  function mountGameFolder() {
+  // Before the game starts: each folder mounted at the path the game uses on the desktop and
+  // filled with what the browser stored on an earlier visit.
+  function mountStoredFolders() {
     hearAborts();
-    FS.mkdirTree(gameDir);
-    FS.mount(IDBFS, {}, gameDir);
-    addRunDependency("tc-game-folder");
-    FS.syncfs(true, function (err) {
-      if (err) console.warn("the stored game folder could not be read: " + err);
+    var home = "/home/web_user";   // the toolchain's HOME, where gameDir is too
+    storedDirs = [gameDir, home + "/.local/state", home + "/.config"];
+    storedMounts = storedDirs.map(function (d) {
+      FS.mkdirTree(d);
+      return FS.mount(IDBFS, {}, d).mount;
+    });
+    addRunDependency("tc-stored-folders");
+    eachStored(true, function (err) {
+      if (err) console.warn("the stored files could not be read: " + err);
       folderSignature = signature();
-      removeRunDependency("tc-game-folder");
+      removeRunDependency("tc-stored-folders");
     });
   }
 
@@ -1006,7 +1046,7 @@ var TC = (function () {
 
   var api = { sleep: sleep, storeNow: storeNow, takeEvent: takeEvent, eventText: "", screenWidth: screenWidth,
            screenHeight: screenHeight, call: call, show: show, picture: picture, play: play,
-           mountGameFolder: mountGameFolder, start: start, pictures: pictures, settled: settled,
+           mountStoredFolders: mountStoredFolders, storeRenamed: storeRenamed, start: start, pictures: pictures, settled: settled,
               soundLog: soundLog, soundState: soundState,
               firstFrameMs: null, lastPresentMs: null, wholePresentMs: null, resizedMs: null };
   return api;
@@ -1029,7 +1069,7 @@ var Module = {
     // "?seed=N": every new city starts from that seed (pages compared with the batch program).
     var seed = /[?&]seed=([0-9]+)/.exec(location.search);
     if (seed) ENV.TERRACIDADELA_SEED = seed[1];
-    TC.mountGameFolder();
+    TC.mountStoredFolders();
   }],
   onRuntimeInitialized: function () { document.body.dataset.running = "1"; },
   print: function (t) { console.log(t); },

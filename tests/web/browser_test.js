@@ -844,6 +844,130 @@ async function inertPage(browser, url) {
   report("a modal dialog makes the rest of the page inert to clicks and keys", problems.join("; ") || null);
 }
 
+// ---- the game's folders kept across reloads ----
+// The autosave, the settings and the records live in the browser's storage as the game folder
+// does: each write is stored before the game goes on, so a reload right after it finds it.
+
+// Reloads the page as the player does, right after the last input: no wait for the storage.
+async function reopen(page) {
+  await page.reload();
+  await page.waitForSelector('[data-dialog="604"]:not([hidden]) [data-control="1"]', { timeout: 30000 });
+  await settle(page);
+}
+function last(p) { return p.seen[p.seen.length - 1]; }
+// The mode bits of a file of the page's memory (null when it is not there).
+function modeOf(page, file) {
+  return page.evaluate((f) => { try { return FS.stat(f).mode & 0o7777; } catch (e) { return null; } }, file);
+}
+const STATE_DIR = "/home/web_user/.local/state/terracidadela";
+
+// The player of dialogs opened over dialogs (the election's over the year's budget): the dialog
+// in front is the last modal one.
+class stackedPlayer extends player {
+  async top() {
+    const all = await this.page.$$('.tc-window.tc-modal:not([hidden])');
+    return all.length ? all[all.length - 1] : null;
+  }
+}
+
+// A year's end keeps the city in the autosave; after a reload the Game menu offers "Continue the
+// last city", as the desktop's does, and it brings that city back.
+async function autosaveKept(browser, url) {
+  const W = 1000, H = 700;
+  const page = await open(browser, url, W, H, "?seed=5");
+  let p = new player(page, W, H);
+  const problems = [];
+  await p.press(1);
+  await p.menustate(441);
+  await p.menu(414);
+  await p.menu(405);
+  for (let n = 0; p.openDialog && n < 4; n++) await p.press(1);
+  await p.status();
+  const kept = last(p);
+  if (!/^status "Year 1 /.test(kept)) problems.push("the year did not pass: " + kept);
+  if (p.seen.some((l) => l.startsWith("message "))) problems.push("the year's end said " + p.seen.filter((l) => l.startsWith("message ")).join(" | "));
+  await reopen(page);
+  const mode = await modeOf(page, STATE_DIR);
+  if (mode !== 0o700) problems.push("after the reload the state folder's mode is " + (mode === null ? "missing" : mode.toString(8)) + ", not 700");
+  p = new player(page, W, H);
+  await p.press(1);
+  await p.status();
+  const sample = last(p);
+  await p.menustate(441);
+  if (last(p) !== 'menustate 441 enabled unchecked "Continue the &last city"') problems.push("after the reload the Game menu shows " + last(p));
+  await p.menu(441);
+  await p.status();
+  if (last(p) !== kept) problems.push("the continued city says " + last(p) + ", the autosaved one " + kept + " (the sample " + sample + ")");
+  if (sample === kept) problems.push("the sample city and the autosaved one say the same: " + sample);
+  await page.screenshot({ path: path.join(work, "continued-after-reload.png") });
+  await page.close();
+  report("an autosave, a reload, and the Game menu continues the city", problems.join("; ") || null);
+}
+
+// The sound switch and the level, changed in the Options menu, are what a reload starts with.
+async function settingsKept(browser, url) {
+  const page = await open(browser, url, 1000, 700, "?seed=6");
+  let p = new player(page, 1000, 700);
+  await p.press(1);
+  const states = async () => {
+    for (const id of [442, 438, 440]) await p.menustate(id);
+    return p.seen.slice(-3);
+  };
+  const before = await states();
+  await p.menu(442);
+  await p.menu(440);
+  const changed = await states();
+  await reopen(page);
+  p = new player(page, 1000, 700);
+  await p.press(1);
+  const after = await states();
+  const file = await page.evaluate(() => { try { return FS.readFile("/home/web_user/.config/terracidadela/settings.ini", { encoding: "utf8" }); } catch (e) { return null; } });
+  await page.close();
+  report("a changed setting is what a reload starts with",
+         changed.join() === before.join() ? "the sound switch and the level changed nothing: " + before.join(" | ") :
+         after.join() !== changed.join() ? "after the reload " + after.join(" | ") + ", before it " + changed.join(" | ") :
+         file === null ? "no settings file in ~/.config/terracidadela" : null);
+}
+
+// The name entered after a lost election is in the top ten after a reload.
+async function recordsKept(browser, url) {
+  const page = await open(browser, url, 1000, 700, "?seed=1");
+  let p = new stackedPlayer(page, 1000, 700);
+  const problems = [];
+  await p.press(1);
+  await p.menu(440);
+  await p.menu(412);
+  p.side = 10;
+  await p.toolbar(801);
+  for (let x = 0; x < 4; x++) await p.block(x, 4);
+  await p.menu(405);   // the year asks for a water pump first, by the lake
+  await p.block(2, 5);
+  // Four years and the lost election: every dialog answered OK, the name typed when asked.
+  for (let year = 0; year < 4 && !p.seen.includes("dialog 605 \"Congratulations!!!\""); year++) {
+    await p.menu(405);
+    for (let n = 0; p.openDialog && n < 6; n++) {
+      if (p.openDialog === "605") await p.set(500, "Ana");
+      if (p.openDialog === "603") { await p.text(511); await p.text(521); }
+      await p.press(1);
+    }
+  }
+  const listed = p.seen.filter((l) => /^text 5[12]1 /.test(l));
+  if (listed.join() !== 'text 511 "Ana",text 521 "4"') problems.push("the top ten after the election showed " + JSON.stringify(listed) + " (" + p.seen.slice(-8).join(" | ") + ")");
+  await reopen(page);
+  p = new stackedPlayer(page, 1000, 700);
+  await p.press(1);
+  await p.menu(412);
+  await p.menu(417);
+  await p.text(511);
+  await p.text(521);
+  await p.text(512);
+  await p.press(1);
+  const after = p.seen.filter((l) => /^text 5\d\d /.test(l));
+  if (after.join() !== 'text 511 "Ana",text 521 "4",text 512 "NONONO"') problems.push("after the reload the top ten at 10x10 shows " + JSON.stringify(after));
+  await page.close();
+  report("a records update is in the top ten after a reload", problems.join("; ") || null);
+}
+
 (async () => {
   fs.mkdirSync(work, { recursive: true });
   const server = await serve();
@@ -851,7 +975,7 @@ async function inertPage(browser, url) {
   try {
     // TC_WEB_CHECKS="name,name" runs only those checks (while working on one).
     const only = (process.env.TC_WEB_CHECKS || "").split(",").filter((n) => n);
-    for (const check of [scriptedGame, samePixels, files, fullQuota, keys, sounds, readme, pointers, dialogKeys, inertPage]) {
+    for (const check of [scriptedGame, samePixels, files, fullQuota, keys, sounds, readme, pointers, dialogKeys, inertPage, autosaveKept, settingsKept, recordsKept]) {
       if (only.length && !only.includes(check.name)) continue;
       try {
         await check(browser, server.url);
