@@ -942,17 +942,18 @@ async function recordsKept(browser, url) {
   for (let x = 0; x < 4; x++) await p.block(x, 4);
   await p.menu(405);   // the year asks for a water pump first, by the lake
   await p.block(2, 5);
-  // Four years and the lost election: every dialog answered OK, the name typed when asked.
-  for (let year = 0; year < 4 && !p.seen.includes("dialog 605 \"Congratulations!!!\""); year++) {
+  // Four years and the lost election: every dialog answered OK, the name typed when asked. The
+  // page is reloaded as soon as the list shows, the records file written just before.
+  for (let year = 0; year < 4 && p.openDialog !== "605"; year++) {
     await p.menu(405);
-    for (let n = 0; p.openDialog && n < 6; n++) {
-      if (p.openDialog === "605") await p.set(500, "Ana");
-      if (p.openDialog === "603") { await p.text(511); await p.text(521); }
-      await p.press(1);
-    }
+    for (let n = 0; p.openDialog && p.openDialog !== "605" && n < 6; n++) await p.press(1);
   }
-  const listed = p.seen.filter((l) => /^text 5[12]1 /.test(l));
-  if (listed.join() !== 'text 511 "Ana",text 521 "4"') problems.push("the top ten after the election showed " + JSON.stringify(listed) + " (" + p.seen.slice(-8).join(" | ") + ")");
+  if (p.openDialog !== "605") problems.push("no name was asked for after four years (" + p.seen.slice(-6).join(" | ") + ")");
+  else {
+    await p.set(500, "Ana");
+    await page.click('[data-dialog="605"] [data-control="1"]');
+    await page.waitForSelector('[data-dialog="603"]:not([hidden])', { timeout: 10000 });
+  }
   await reopen(page);
   p = new stackedPlayer(page, 1000, 700);
   await p.press(1);
@@ -968,6 +969,61 @@ async function recordsKept(browser, url) {
   report("a records update is in the top ten after a reload", problems.join("; ") || null);
 }
 
+// Under a full quota the autosave of a year's end, a records update and a setting get what a full
+// disk gives them on a desktop (the autosave's and the records' boxes; the settings say it on the
+// console), and a reload finds what was stored before: the city of the year before to continue,
+// the setting as it was.
+async function fullQuotaKept(browser, url) {
+  const W = 1000, H = 700;
+  const page = await open(browser, url, W, H, "?seed=7");
+  let p = new player(page, W, H);
+  const problems = [];
+  const boxesSince = (from) => p.seen.slice(from).filter((l) => l.startsWith("message "));
+  await p.press(1);
+  await p.menu(414);
+  await p.menu(405);
+  for (let n = 0; p.openDialog && n < 4; n++) await p.press(1);
+  await p.status();
+  const kept = last(p);
+  await p.menustate(442);
+  const sound = last(p);
+  if (boxesSince(0).length) problems.push("the first year's end said " + boxesSince(0).join(" | "));
+  const cdp = await page.target().createCDPSession();
+  const origin = new URL(url).origin;
+  const { usage } = await cdp.send("Storage.getUsageAndQuota", { origin });
+  await cdp.send("Storage.overrideQuotaForOrigin", { origin, quotaSize: Math.floor(usage) });
+  await sleep(31000);   // until the smaller quota holds (see fullQuota)
+  let from = p.seen.length;
+  await p.menu(405);
+  for (let n = 0; p.openDialog && n < 4; n++) await p.press(1);
+  let boxes = boxesSince(from);
+  if (boxes.length !== 1 || !/^message "TerraCidadela" "Your city could not be kept for Continue: .*\(No space left on device\)\." ok$/.test(boxes[0]))
+    problems.push("the autosave under a full quota said " + JSON.stringify(boxes));
+  from = p.seen.length;
+  await p.menu(417);
+  await p.press(700);
+  boxes = boxesSince(from);
+  if (boxes.join() !== 'message "TerraCidadela" "It was not possible to save the records file! The list was kept as it was." ok')
+    problems.push("clearing the top ten under a full quota said " + JSON.stringify(boxes));
+  const warned = [];
+  page.on("console", (m) => { if (m.type() === "warn" || m.type() === "warning") warned.push(m.text()); });
+  await p.menu(442);
+  await settle(page);
+  if (!warned.some((t) => t.includes("cannot write the settings to /home/web_user/.config/terracidadela/settings.ini")))
+    problems.push("the sound switch under a full quota warned " + JSON.stringify(warned));
+  await cdp.send("Storage.overrideQuotaForOrigin", { origin });
+  await reopen(page);
+  p = new player(page, W, H);
+  await p.press(1);
+  await p.menustate(442);
+  if (last(p) !== sound) problems.push("after the reload " + last(p) + ", the setting stored before the full quota " + sound);
+  await p.menu(441);
+  await p.status();
+  if (last(p) !== kept) problems.push("after the reload the continued city says " + last(p) + ", the one kept before the full quota " + kept);
+  await page.close();
+  report("under a full quota the autosave, the records and the settings fail as on a full disk, and a reload finds what was kept before", problems.join("; ") || null);
+}
+
 (async () => {
   fs.mkdirSync(work, { recursive: true });
   const server = await serve();
@@ -975,7 +1031,7 @@ async function recordsKept(browser, url) {
   try {
     // TC_WEB_CHECKS="name,name" runs only those checks (while working on one).
     const only = (process.env.TC_WEB_CHECKS || "").split(",").filter((n) => n);
-    for (const check of [scriptedGame, samePixels, files, fullQuota, keys, sounds, readme, pointers, dialogKeys, inertPage, autosaveKept, settingsKept, recordsKept]) {
+    for (const check of [scriptedGame, samePixels, files, fullQuota, keys, sounds, readme, pointers, dialogKeys, inertPage, autosaveKept, settingsKept, recordsKept, fullQuotaKept]) {
       if (only.length && !only.includes(check.name)) continue;
       try {
         await check(browser, server.url);
