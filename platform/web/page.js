@@ -867,7 +867,7 @@ var TC = (function () {
     return storedDirs.some(function (d) { return path === d || path.indexOf(d + "/") === 0; });
   }
 
-  // What the stored folders hold now: every name, size and time, folders within folders.
+  // What the stored folders hold now: every name, mode, size and time, folders within folders.
   function signature() {
     var s = "";
     function walk(dir) {
@@ -908,8 +908,12 @@ var TC = (function () {
       if (err) console.warn("the game's files could not be stored: " + err);
       document.body.dataset.synced = String(+(document.body.dataset.synced || 0) + 1);
       told.forEach(function (f) { f(err); });
-      if (syncAgain) { syncAgain = false; sync(); }
+      syncLater();
     });
+  }
+  // The store asked for while another was going on, once no store or read-back is going on.
+  function syncLater() {
+    if (syncAgain && !syncing) { syncAgain = false; sync(); }
   }
   // The folders stored now; when the storage refuses them the folders in memory go back to what
   // is stored, so that the game, which then tells its write failed, and a reload see the same
@@ -919,10 +923,13 @@ var TC = (function () {
     sync(function (err) {
       if (!err) { wakeUp(0); return; }
       var full = err && err.name === "QuotaExceededError";
+      syncing = true;   // no store starts while the folders are read back
       eachStored(true, function (err2) {
+        syncing = false;
         if (err2) console.warn("the stored files could not be read again: " + err2);
         folderSignature = signature();
         wakeUp(full ? 1 : 2);
+        syncLater();
       });
     });
   }
