@@ -38,6 +38,7 @@
 #include "platform/message_box.h"
 #include "platform/pointer.h"
 #include "platform/window.h"
+#include "platform/qt/qt_x11.h"
 
 namespace tc_qt {
 
@@ -62,6 +63,8 @@ struct native {
     std::vector<QRect> due;       // boxes of the client to show once the game's turn is done
     bool painted = false;         // Qt painted the client since it was shown or sized
     bool bar_due = false;         // a top window's menu bar, built when it is first shown
+    bool direct = false;          // the client is a window of its own the backend puts pixels on
+    std::unique_ptr<x_target> x;  // that window, while direct
 };
 
 class qt_backend;
@@ -97,6 +100,7 @@ void post_move(pf_window w, QWidget* on, const QMouseEvent* e);
 // Presentation shared by our windows and the dialogs (qt_windows.cpp).
 void paint_framebuffer(QWidget* widget, pf_window w, const QRegion& damaged);
 void client_painted(pf_window w);
+void leave_direct(QWidget* client);
 void activate_frame(QWidget* f);
 void note_moved(pf_window w, const QWidget* frame);
 
@@ -161,6 +165,7 @@ public:
     void request_quit();                          // qt_services.cpp
     void client_resized(pf_window w);             // qt_windows.cpp
     void painted(pf_window w);                    // qt_present.cpp
+    bool show_exposed(pf_window w, const QRegion& region);   // qt_present.cpp
     void dialog_key(pf_window dlg, QKeyEvent* e); // qt_controls.cpp
 
 private:
@@ -175,6 +180,8 @@ private:
     // qt_present.cpp
     void show_due(native& n);
     bool show_directly(native& n, const std::vector<QRect>& boxes);
+    bool show_on_x(native& n, const QRect* rects, size_t count);
+    void stop_direct(native& n);
 
     // qt_controls.cpp
     void make_dialog(native& n, const pf_win& win, QWidget* owner);
@@ -206,6 +213,7 @@ private:
     bool quit_requested_ = false;
     bool closing_ = false;
     bool due_ = false;   // some window has boxes to show
+    std::vector<QRect> sending_;   // the boxes of one put on an X window, kept from turn to turn
     std::map<pf_window, std::unique_ptr<native>> natives_;
     std::vector<QPointer<QMessageBox>> boxes_;
     std::map<QString, QObject*> sounds_;   // Qt Multimedia's sound effects, by file

@@ -64,6 +64,22 @@ void gather(std::vector<QRect>& boxes, QRect box) {
     boxes.push_back(box);
 }
 
+// Adds box to boxes, joined with any box it overlaps when their common box has no more pixels
+// than the two apart (boxes that merely touch stay apart).
+void join_overlapping(std::vector<QRect>& boxes, QRect box) {
+    for (size_t i = 0; i < boxes.size();) {
+        const QRect& p = boxes[i];
+        if (overlap(p, box) && area(around(p, box)) <= area(p) + area(box)) {
+            box = around(p, box);
+            boxes.erase(boxes.begin() + std::ptrdiff_t(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    boxes.push_back(box);
+}
+
 // The window's pixels as an image of 32-bit words we can compare with the framebuffer and copy
 // into; null for any other kind of paint device or format.
 QImage* word_image(QPaintDevice* dev) {
@@ -187,8 +203,46 @@ void qt_backend::show_due(native& n) {
     boxes.swap(n.due);
     QWidget* client = n.client;
     if (!client) return;
+    if (n.direct && client->devicePixelRatio() != 1.0) stop_direct(n);
+    if (n.direct) {
+        // A client not shown yet, or hidden, gets all its pixels when it is exposed.
+        if (!client->isVisible() || !client->internalWinId() || show_on_x(n, boxes.data(), boxes.size())) return;
+    }
     if (n.k != kind::dialog && show_directly(n, boxes)) return;
     for (const QRect& b : boxes) client->update(b);
+}
+
+// What the X server asks to see again of a client put on its own window.
+bool qt_backend::show_exposed(pf_window w, const QRegion& region) {
+    native* n = find(w);
+    if (!n || !n->direct || !n->client) return false;
+    if (n->client->devicePixelRatio() != 1.0) {
+        stop_direct(*n);
+        return false;
+    }
+    std::vector<QRect> rects(region.begin(), region.end());
+    return show_on_x(*n, rects.data(), rects.size());
+}
+
+bool qt_backend::show_on_x(native& n, const QRect* rects, size_t count) {
+    const pf_win* win = pf_find(n.handle);
+    // Two boxes that overlap go as one when it carries no more pixels than the two would:
+    // fewer requests, fewer bytes (a car's box over the block it left, nearly the same box).
+    std::vector<QRect>& sent = sending_;
+    sent.clear();
+    for (size_t i = 0; i < count; ++i) join_overlapping(sent, rects[i]);
+    if (n.x && n.x->show(n.client, pf_framebuffer(n.handle), win ? win->background : PF_WHITE, sent.data(), sent.size()))
+        return true;
+    stop_direct(n);
+    return false;
+}
+
+// The client goes back to Qt's painting, which shows it whole again.
+void qt_backend::stop_direct(native& n) {
+    n.direct = false;
+    n.x.reset();
+    n.painted = false;
+    leave_direct(n.client);
 }
 
 // Copies what changed inside boxes into the pixels Qt keeps of the client's window and sends

@@ -64,18 +64,42 @@ void note_moved(pf_window w, const QWidget* frame) {
 
 namespace {
 
-// The client area of a top-level window: shows the framebuffer, hears the mouse.
+// The client area of a top-level window: shows the framebuffer, hears the mouse. Under X,
+// unscaled, it is a window of its own that Qt does not paint: the backend puts the framebuffer
+// on it (qt_x11.cpp), for the game's boxes and for what the X server asks to see again.
 class client_view : public QWidget {
 public:
-    client_view(pf_window w, QWidget* parent) : QWidget(parent), handle_(w) {
+    client_view(pf_window w, QWidget* parent, bool direct) : QWidget(parent), handle_(w), direct_(direct) {
         mark_access(this, access_kind::table, w);
         setMouseTracking(true);
         setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_OpaquePaintEvent);
+        if (direct_) {
+            setAttribute(Qt::WA_NativeWindow);
+            setAttribute(Qt::WA_PaintOnScreen);
+            setAttribute(Qt::WA_NoSystemBackground);
+        }
     }
+    bool direct() const { return direct_; }
+    // Back to Qt's own painting (the window went to a scaled screen, or the server's pixels
+    // are not the framebuffer's words).
+    void leave_direct() {
+        if (!direct_) return;
+        direct_ = false;
+        setAttribute(Qt::WA_PaintOnScreen, false);
+        update();
+    }
+    QPaintEngine* paintEngine() const override { return direct_ ? nullptr : QWidget::paintEngine(); }
 
 protected:
-    void paintEvent(QPaintEvent* e) override { paint_framebuffer(this, handle_, e->region()); }
+    void paintEvent(QPaintEvent* e) override {
+        // Painted into something else (a grab of the widget), Qt's painter goes there.
+        if (direct_ && !redirected(nullptr)) {
+            if (g_qt) g_qt->show_exposed(handle_, e->region());
+            return;
+        }
+        paint_framebuffer(this, handle_, e->region());
+    }
     void mousePressEvent(QMouseEvent* e) override {
         // A press on the map gives the keyboard back to this window, wherever it was.
         if (!window()->isActiveWindow()) activate_frame(window());
@@ -87,6 +111,7 @@ protected:
 
 private:
     pf_window handle_;
+    bool direct_;
 };
 
 // A top-level window: menu bar above the client area.
@@ -175,6 +200,11 @@ void top_window::changeEvent(QEvent* e) {
 }
 
 }  // namespace
+
+// The client of a top window stops being put on its X window by the backend.
+void leave_direct(QWidget* client) {
+    if (auto* c = dynamic_cast<client_view*>(client)) c->leave_direct();
+}
 
 // ---------------------------------------------------------------------------------------------
 // The backend.
@@ -322,10 +352,12 @@ void qt_backend::make_top(native& n, const pf_win& win, QWidget* owner) {
     n.k = kind::top;
     auto* top = new top_window(win.handle, owner);
     if (owner) top->setWindowFlag(Qt::Window);
-    auto* client = new client_view(win.handle, top);
+    n.direct = x_direct_possible();
+    auto* client = new client_view(win.handle, top, n.direct);
     top->setCentralWidget(client);
     n.frame = top;
     n.client = client;
+    if (n.direct) n.x = std::make_unique<x_target>();
     // The menu bar waits for the window's first show: building its menus and measuring it
     // loads the fonts, and a window that is not shown yet (the main window while its about
     // box opens) does not need them.
