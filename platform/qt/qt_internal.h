@@ -65,6 +65,7 @@ struct native {
     bool bar_due = false;         // a top window's menu bar, built when it is first shown
     bool direct = false;          // the client is a window of its own the backend puts pixels on
     std::unique_ptr<x_target> x;  // that window, while direct
+    QObject* exposes = nullptr;   // owned by the frame: keeps the client out of its exposes
 };
 
 class qt_backend;

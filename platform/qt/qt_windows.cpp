@@ -1,5 +1,7 @@
 // The Qt backend's windows: the frames, the client widget and the framebuffer shown on it.
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QExposeEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -140,6 +142,41 @@ private:
     pf_window handle_;
 };
 
+// Keeps a top window's client, when the backend puts it on its own X window, out of what Qt
+// shows of the top window when the X server exposes it: Qt would otherwise send its own pixels
+// for that area (never seen, the client's window covers them), and first copy them, a whole
+// window of them, into a buffer it keeps.
+class expose_filter : public QObject {
+public:
+    expose_filter(QWidget* top, QWidget* client) : QObject(top), top_(top), client_(client) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Expose || sending_ || !top_ || !client_ || o != top_->windowHandle()) return false;
+        auto* d = dynamic_cast<client_view*>(client_.data());
+        if (!d || !d->direct() || !client_->isVisible()) return false;
+        // What the server exposed: Qt keeps it for its own window classes only.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+        const QRegion exposed = static_cast<QExposeEvent*>(e)->region();
+#pragma GCC diagnostic pop
+        const QRect covered(client_->mapTo(top_, QPoint(0, 0)), client_->size());
+        if (exposed.isNull() || !exposed.intersects(covered)) return false;
+        QRegion rest = exposed - covered;
+        // An empty region would mean the whole window: one pixel under the client stands in.
+        if (rest.isEmpty()) rest = QRect(covered.topLeft(), QSize(1, 1));
+        QExposeEvent only(rest);
+        sending_ = true;
+        QCoreApplication::sendEvent(o, &only);
+        sending_ = false;
+        return true;
+    }
+
+private:
+    QPointer<QWidget> top_, client_;
+    bool sending_ = false;
+};
+
 // A small floating window owned by another (the scroll window): its whole inside is client.
 class popup_window : public QWidget {
 public:
@@ -259,6 +296,10 @@ void qt_backend::window_shown(pf_window w, int mode) {
             f->showMaximized();
         else
             f->show();
+        if (n->direct && n->client && !n->exposes && f->windowHandle()) {
+            n->exposes = new expose_filter(f, n->client);
+            f->windowHandle()->installEventFilter(n->exposes);
+        }
         f->raise();
         activate(f);
         if (n->client) n->client->setFocus(Qt::OtherFocusReason);
