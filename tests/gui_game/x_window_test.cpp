@@ -1,0 +1,181 @@
+// The main window on a real X server: the map's client area is a window of its own on which the
+// backend puts the framebuffer itself. What the screen shows there is the framebuffer, pixel for
+// pixel, while the traffic runs, after another window covered it and went, after the window
+// changed size; and with the backend's own putting turned off (Qt paints the client) as well.
+// Run on a virtual X server of its own (the test command starts it).
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QBackingStore>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include "bench/test_city.h"
+#include "platform/qt/qt_access.h"
+#include "platform/qt/qt_backend.h"
+#include "tests/temporary_folder.h"
+
+namespace fs = std::filesystem;
+
+static int g_argc = 1;
+static char g_arg0[] = "tc_x_window_tests";
+static char* g_argv[] = {g_arg0, nullptr};
+
+namespace {
+
+// Lets Qt and the X server catch up for about ms.
+void settle(int ms = 300) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        pf_pump_pending();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+}
+
+// The game under Qt in a fresh folder, the about box closed with OK, a 40 by 40 coastal city
+// shown whole with its traffic stopped (the test turns it).
+bool start_game() {
+    static std::string dir;
+    if (dir.empty()) {
+        dir = make_temporary_folder("tc-x-window");
+        fs::copy_file(fs::path(TC_DATA_DIR) / "game" / "terrav40.rec", fs::path(dir) / "terrav40.rec");
+    }
+    fs::current_path(dir);
+    if (!qt_install(g_argc, g_argv)) return false;
+    city_state_reset();
+    pf_set_picture_dir(std::string(TC_DATA_DIR) + "/pictures");
+    QTimer ok;
+    QObject::connect(&ok, &QTimer::timeout, [] {
+        if (pf_window d = pf_modal_window()) pf_post_message(d, PF_COMMAND, 1, 0);
+    });
+    ok.start(50);
+    if (!cria_janela_principal(1)) return false;
+    ok.stop();
+    settle();
+    cidade_de_exemplo(40, true, -1);
+    para_trafego();
+    settle();
+    return true;
+}
+
+void ticks(int n) {
+    for (int i = 0; i < n; ++i) {
+        pf_send_message(hmae, PF_TIMER, 1, 0);
+        pf_pump_pending();
+        QCoreApplication::processEvents();
+    }
+}
+
+// How many pixels of the client's window on the screen differ from the framebuffer (or, beyond
+// it, from the window's background); -1 when the screen could not be read.
+long differing_pixels(QWidget* client) {
+    settle(100);
+    QScreen* screen = client->screen();
+    const pf_image* fb = pf_framebuffer(hmae);
+    if (!screen || !fb) return -1;
+    const QPoint at = client->mapToGlobal(QPoint(0, 0));
+    const QImage shot = screen->grabWindow(0, at.x(), at.y(), client->width(), client->height()).toImage();
+    if (shot.width() != client->width() || shot.height() != client->height()) return -1;
+    long differ = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const uint32_t want = (x < fb->w && y < fb->h) ? fb->px[size_t(y) * size_t(fb->w) + size_t(x)] : PF_WHITE;
+            if ((shot.pixel(x, y) & 0xFFFFFFu) != (want & 0xFFFFFFu)) ++differ;
+        }
+    return differ;
+}
+
+class XWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X server";
+    }
+    void TearDown() override { qt_uninstall(); }
+};
+
+TEST_F(XWindow, TheClientIsAWindowOfItsOwnShowingTheFramebufferThroughTheTraffic) {
+    ASSERT_TRUE(start_game());
+    QWidget* client = qt_client_widget(hmae);
+    ASSERT_NE(client, nullptr);
+    EXPECT_TRUE(client->internalWinId() != 0 && client->testAttribute(Qt::WA_PaintOnScreen));
+    EXPECT_EQ(differing_pixels(client), 0);
+    // Each tick's boxes go straight to the screen: after one tick, after a whole turn of the
+    // cars' phase and the ship's.
+    for (int n : {1, 6, 40}) {
+        ticks(n);
+        EXPECT_EQ(differing_pixels(client), 0) << "after " << n << " more ticks";
+    }
+    // Qt's own pixels behind the client were never painted (Qt paints them opaque).
+    QWidget* top = client->window();
+    ASSERT_NE(top->backingStore(), nullptr);
+    QPaintDevice* dev = top->backingStore()->paintDevice();
+    ASSERT_TRUE(dev && dev->devType() == QInternal::Image);
+    const QImage& store = *static_cast<QImage*>(dev);
+    const QPoint middle = client->mapTo(top, QPoint(client->width() / 2, client->height() / 2));
+    EXPECT_EQ(qAlpha(store.pixel(middle)), 0);
+}
+
+TEST_F(XWindow, WhatAnotherWindowCoveredIsShownAgain) {
+    ASSERT_TRUE(start_game());
+    QWidget* client = qt_client_widget(hmae);
+    ASSERT_NE(client, nullptr);
+    {
+        QWidget cover;
+        cover.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        cover.setStyleSheet("background: magenta");
+        cover.setAutoFillBackground(true);
+        cover.setGeometry(QRect(client->mapToGlobal(QPoint(40, 30)), QSize(300, 200)));
+        cover.show();
+        settle();
+        ticks(3);   // drawn while covered
+        EXPECT_GT(differing_pixels(client), 0);   // the cover is seen
+    }
+    settle();
+    EXPECT_EQ(differing_pixels(client), 0);
+}
+
+TEST_F(XWindow, AWindowOfAnotherSizeShowsTheFramebufferAgain) {
+    ASSERT_TRUE(start_game());
+    QWidget* client = qt_client_widget(hmae);
+    ASSERT_NE(client, nullptr);
+    QWidget* top = client->window();
+    top->showNormal();
+    top->resize(700, 500);
+    settle();
+    ticks(2);
+    EXPECT_EQ(client->size(), QSize(pf_framebuffer(hmae)->w, pf_framebuffer(hmae)->h));
+    EXPECT_EQ(differing_pixels(client), 0);
+    top->resize(900, 760);
+    settle();
+    ticks(2);
+    EXPECT_EQ(differing_pixels(client), 0);
+}
+
+TEST_F(XWindow, QtPaintsTheClientWhenTheBackendDoesNotPutIt) {
+    ::setenv("TC_QT_NO_DIRECT", "1", 1);
+    const bool started = start_game();
+    ::unsetenv("TC_QT_NO_DIRECT");
+    ASSERT_TRUE(started);
+    QWidget* client = qt_client_widget(hmae);
+    ASSERT_NE(client, nullptr);
+    EXPECT_FALSE(client->testAttribute(Qt::WA_PaintOnScreen));
+    ticks(6);
+    EXPECT_EQ(differing_pixels(client), 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    const int result = RUN_ALL_TESTS();
+    qt_shutdown();
+    return result;
+}
