@@ -1,7 +1,8 @@
 // The traffic in the real window: one tick of a 40 by 40 city's traffic shown under Qt, beside
 // the same tick on the headless backend (and as it was drawn when the arrow and the mark went
 // over every block), the same tick's rectangles put straight through the window's own X
-// connection, and the CPU of a tick in the game's own loop over a minute; with --wakeups, how
+// connection, the CPU of a tick in the game's own loop over a minute and of a bare sleep and
+// wake-up of one thread (the floor of any such loop); with --wakeups, how
 // often the real game's threads wake up while its traffic runs; with --peak-memory, the most
 // memory the game held with the about box opened twice over the city.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" tc_window_bench --benchmark_repetitions=5
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <dirent.h>
+#include <poll.h>
 #include <time.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -282,6 +284,20 @@ BENCHMARK(BM_TrafficTickRealLoop)
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(1);
+
+// The floor of any loop that sleeps between ticks: the CPU one thread pays to sleep 750 ms in
+// poll() and wake up, doing nothing else (ten times; the time reported is per wake-up). On a
+// virtual machine this alone can be several times a warm tick.
+void BM_SleepWakeFloor(benchmark::State& state) {
+    for (auto _ : state) {
+        timespec a, b;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+        for (int i = 0; i < 10; ++i) poll(nullptr, 0, 750);
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+        state.SetIterationTime((double(b.tv_sec - a.tv_sec) + double(b.tv_nsec - a.tv_nsec) * 1e-9) / 10);
+    }
+}
+BENCHMARK(BM_SleepWakeFloor)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(1)->Repetitions(1);
 
 // Context switches of every thread of this process so far (each one a wake-up or a
 // preemption), and how many threads there are.

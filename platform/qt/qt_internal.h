@@ -167,6 +167,7 @@ public:
     void client_resized(pf_window w);             // qt_windows.cpp
     void painted(pf_window w);                    // qt_present.cpp
     bool show_exposed(pf_window w, const QRegion& region);   // qt_present.cpp
+    void screen_changed(pf_window w);                        // qt_present.cpp
     void dialog_key(pf_window dlg, QKeyEvent* e); // qt_controls.cpp
 
 private:

@@ -203,7 +203,6 @@ void qt_backend::show_due(native& n) {
     boxes.swap(n.due);
     QWidget* client = n.client;
     if (!client) return;
-    if (n.direct && client->devicePixelRatio() != 1.0) stop_direct(n);
     if (n.direct) {
         // A client not shown yet, or hidden, gets all its pixels when it is exposed.
         if (!client->isVisible() || !client->internalWinId() || show_on_x(n, boxes.data(), boxes.size())) return;
@@ -216,10 +215,6 @@ void qt_backend::show_due(native& n) {
 bool qt_backend::show_exposed(pf_window w, const QRegion& region) {
     native* n = find(w);
     if (!n || !n->direct || !n->client) return false;
-    if (n->client->devicePixelRatio() != 1.0) {
-        stop_direct(*n);
-        return false;
-    }
     std::vector<QRect> rects(region.begin(), region.end());
     return show_on_x(*n, rects.data(), rects.size());
 }
@@ -235,6 +230,12 @@ bool qt_backend::show_on_x(native& n, const QRect* rects, size_t count) {
         return true;
     stop_direct(n);
     return false;
+}
+
+// The client went to another screen: scaled, Qt paints it.
+void qt_backend::screen_changed(pf_window w) {
+    native* n = find(w);
+    if (n && n->direct && n->client && n->client->devicePixelRatio() != 1.0) stop_direct(*n);
 }
 
 // The client goes back to Qt's painting, which shows it whole again.

@@ -94,6 +94,11 @@ public:
     QPaintEngine* paintEngine() const override { return direct_ ? nullptr : QWidget::paintEngine(); }
 
 protected:
+    bool event(QEvent* e) override {
+        // On a screen of another device pixel ratio the backend no longer puts the pixels.
+        if (e->type() == QEvent::ScreenChangeInternal && direct_ && g_qt) g_qt->screen_changed(handle_);
+        return QWidget::event(e);
+    }
     void paintEvent(QPaintEvent* e) override {
         // Painted into something else (a grab of the widget), Qt's painter goes there.
         if (direct_ && !redirected(nullptr)) {

@@ -72,11 +72,13 @@ x_target::~x_target() {
 // The first put: the window's visual and depth are asked once (two answers), the context made.
 bool x_target::ready(QWidget* client) {
     if (state_ == state::refused) return false;
-    auto* c = connection();
-    if (!c || xcb_connection_has_error(c)) return false;
     const xcb_window_t win = xcb_window_t(client->internalWinId());
     if (!win) return false;
-    if (state_ == state::ready && win == window_ && c == connection_) return true;
+    // Qt keeps one connection for the application's life.
+    if (state_ == state::ready && win == window_)
+        return !xcb_connection_has_error(static_cast<xcb_connection_t*>(connection_));
+    auto* c = connection();
+    if (!c || xcb_connection_has_error(c)) return false;
     if (gc_ && c == connection_) xcb_free_gc(c, gc_);
     gc_ = 0;
     state_ = state::refused;
