@@ -1,7 +1,8 @@
 // The main window on a real X server: the map's client area is a window of its own on which the
 // backend puts the framebuffer itself. What the screen shows there is the framebuffer, pixel for
 // pixel, while the traffic runs, after another window covered it and went, after the window
-// changed size; and with the backend's own putting turned off (Qt paints the client) as well.
+// changed size; a grab of the widget as well; and with the backend's own putting turned off (Qt
+// paints the client).
 // Run on a virtual X server of its own (the test command starts it).
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -112,6 +113,15 @@ TEST_F(XWindow, TheClientIsAWindowOfItsOwnShowingTheFramebufferThroughTheTraffic
         ticks(n);
         EXPECT_EQ(differing_pixels(client), 0) << "after " << n << " more ticks";
     }
+    // A grab of the widget still gets the framebuffer through Qt's painter.
+    const QImage grabbed = client->grab().toImage();
+    const pf_image* fb = pf_framebuffer(hmae);
+    ASSERT_EQ(grabbed.size(), QSize(fb->w, fb->h));
+    long differ = 0;
+    for (int y = 0; y < fb->h; ++y)
+        for (int x = 0; x < fb->w; ++x)
+            if ((grabbed.pixel(x, y) & 0xFFFFFFu) != (fb->px[size_t(y) * size_t(fb->w) + size_t(x)] & 0xFFFFFFu)) ++differ;
+    EXPECT_EQ(differ, 0);
     // Qt's own pixels behind the client were never painted (Qt paints them opaque).
     QWidget* top = client->window();
     ASSERT_NE(top->backingStore(), nullptr);
