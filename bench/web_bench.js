@@ -3,7 +3,9 @@
 // against the desktop program's first window, a whole 40x40 redraw in the page against the native one (the
 // redraw alone, its copy to the canvas, and a whole resize), and the page's main-thread CPU with traffic running.
 // Usage (under an X server for the desktop program, e.g. xvfb-run -a):
-//   NODE_PATH=build-web/driver/node_modules node bench/web_bench.js build-web build [ROUNDS]
+//   NODE_PATH=build-web/driver/node_modules node bench/web_bench.js build-web build [ROUNDS [OTHER_WEB_BUILD]]
+// With OTHER_WEB_BUILD (another version's web build) the copy of the whole framebuffer to the
+// canvas is also timed in both, page by page in turn in the same browser.
 "use strict";
 const fs = require("fs");
 const os = require("os");
@@ -15,6 +17,7 @@ const puppeteer = require("puppeteer-core");
 const webBuild = path.resolve(process.argv[2] || "build-web");
 const nativeBuild = path.resolve(process.argv[3] || "build");
 const rounds = Number(process.argv[4] || 11);
+const otherBuild = process.argv[5] ? path.resolve(process.argv[5]) : null;
 const work = fs.mkdtempSync(path.join(os.tmpdir(), "tc-web-bench-"));
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const median = (v) => { const s = [...v].sort((a, b) => a - b); const n = s.length; return n % 2 ? s[(n - 1) / 2] : (s[n / 2 - 1] + s[n / 2]) / 2; };
@@ -33,9 +36,10 @@ function sizes() {
   console.log("  " + "all".padEnd(20) + String(raw).padStart(9) + " bytes, gzip " + String(gz).padStart(8));
 }
 
-function serve() {
+function serve(build) {
+  build = build || webBuild;
   return new Promise((resolve) => {
-    const p = spawn(process.execPath, [path.join(webBuild, "serve.js"), webBuild, "0"], { stdio: ["ignore", "pipe", "inherit"] });
+    const p = spawn(process.execPath, [path.join(build, "serve.js"), build, "0"], { stdio: ["ignore", "pipe", "inherit"] });
     p.stdout.once("data", (d) => resolve({ process: p, url: String(d).trim() }));
   });
 }
@@ -120,6 +124,27 @@ async function pageRedraws(browser, url, n) {
   return { times, redraw: median(redraw), copy: median(copy), cpu };
 }
 
+// The copy of the whole 1920x1080 framebuffer of the sample city to its canvas, in batches of
+// 10, three batches a page, ROUNDS pages of each build in turn.
+async function copyBeside(browser, urls) {
+  const times = urls.map(() => []);
+  for (let round = 0; round < rounds; round++) {
+    for (let b = 0; b < urls.length; b++) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setViewport({ width: 1920, height: 1080 + 57 });
+      await page.goto(urls[b]);
+      await page.waitForSelector('[data-dialog="604"]:not([hidden]) [data-control="1"]');
+      await page.click('[data-dialog="604"] [data-control="1"]');
+      await sleep(500);
+      await settle(page);
+      for (let i = 0; i < 3; i++) times[b].push(await page.evaluate(() => _tc_bench_map_copy(10) / 10));
+      await context.close();
+    }
+  }
+  return times.map(median);
+}
+
 function nativeRedraw() {
   const out = execFileSync(path.join(nativeBuild, "bench/tc_bench"),
     ["--benchmark_filter=^BM_WholeMapRedraw40$", "--benchmark_format=json", "--benchmark_repetitions=3"], { encoding: "utf8" });
@@ -164,6 +189,16 @@ function nativeRedraw() {
                 "; ratio " + ((median(redrawOnly) + median(copyOnly)) / nat).toFixed(2) + "x");
     console.log("  a whole resize (resize, redraw, shown) " + ms(median(browserRedraw)) + "; ratio " + (median(browserRedraw) / nat).toFixed(2) + "x");
     console.log("Main thread busy with the sample city's traffic running: " + (cpu * 100).toFixed(1) + "% of one core");
+    if (otherBuild) {
+      const other = await serve(otherBuild);
+      try {
+        const [mine, theirs] = await copyBeside(browser, [server.url, other.url]);
+        console.log("The whole copy to the canvas, interleaved: " + ms(mine, 2) + " here, " + ms(theirs, 2) + " in " + otherBuild +
+                    "; ratio " + (theirs / mine).toFixed(2) + "x");
+      } finally {
+        other.process.kill();
+      }
+    }
   } finally {
     await browser.close();
     server.process.kill();
