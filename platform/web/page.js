@@ -342,12 +342,35 @@ var TC = (function () {
       line.type = "text";
       var list = document.createElement("select");
       list.size = 4;
+      // The desktop's drop-down combo box: its line, the button that drops its list down, and
+      // the list, shown under the line until a name is chosen.
+      var drop = document.createElement("button");
+      drop.type = "button";
+      drop.className = "tc-drop";
+      drop.tabIndex = -1;
+      drop.textContent = "\u25be";
+      list.hidden = true;
       el.appendChild(line);
+      el.appendChild(drop);
       el.appendChild(list);
+      var showList = function (on) {
+        if (on) list.size = Math.max(2, Math.min(8, list.options.length));
+        list.hidden = !on;
+      };
+      drop.addEventListener("mousedown", function (e) { e.preventDefault(); });
+      drop.addEventListener("click", function () { showList(list.hidden); line.focus(); });
+      list.addEventListener("click", function () { if (list.selectedIndex >= 0) { showList(false); line.focus(); } });
+      line.addEventListener("blur", function () { setTimeout(function () { if (document.activeElement !== list) showList(false); }, 0); });
       line.addEventListener("input", function () { push(EV.typed, [dlg, c.id], line.value); });
-      // One stop of the Tab order, as the desktop's combo box: the arrows choose in its list.
+      // One stop of the Tab order, as the desktop's combo box: the arrows choose in its list,
+      // Alt and an arrow (or F4) drop it down and up, Escape puts it away.
       list.tabIndex = -1;
       line.addEventListener("keydown", function (e) {
+        if (e.key === "F4" || (e.altKey && (e.key === "ArrowDown" || e.key === "ArrowUp"))) {
+          e.preventDefault();
+          showList(list.hidden);
+          return;
+        }
         if ((e.key !== "ArrowDown" && e.key !== "ArrowUp") || e.altKey || e.ctrlKey || !list.options.length) return;
         e.preventDefault();
         var at = list.selectedIndex + (e.key === "ArrowDown" ? 1 : -1);
@@ -771,6 +794,12 @@ var TC = (function () {
   // Alt and a button's underlined letter presses it; Tab goes round the controls.
   function dialogKey(dlg, e) {
     var handle = dlg.info.w;
+    var dropped = document.activeElement && document.activeElement.closest &&
+                  document.activeElement.closest(".tc-combo");
+    dropped = dropped && !dropped.lastChild.hidden ? dropped.lastChild : null;
+    if (e.key === "Escape" && dropped) { e.preventDefault(); dropped.hidden = true; return; }
+    if (e.key === "F4" && document.activeElement && document.activeElement.closest &&
+        document.activeElement.closest(".tc-combo")) return;   // the combo box's own key
     if (e.key === "Escape") { e.preventDefault(); push(EV.close, [handle]); return; }
     if (e.key === "Enter") {
       e.preventDefault();

@@ -756,6 +756,27 @@ async function dialogKeys(browser, url) {
   await page.focus('[data-dialog="607"] [data-control="2"]');
   await inDialog(p, "Enter", "press 1");
   await p.status();
+  // The city name's combo box: one Tab stop; Down takes the first name of its list, Alt+Down
+  // drops the list down, Escape puts it away and then cancels.
+  await chord(p, ["Control"], "KeyS", "ctrl+s");
+  const first = await page.$eval('[data-dialog="607"] [data-control="500"] option', (o) => o.text).catch(() => null);
+  if (first === null) problems.push("the city name's list is empty after a save");
+  else {
+    p.script.push("set 500 " + first, "select 500 " + first);   // as the desktop's recorder writes a choice
+    await page.keyboard.press("ArrowDown");
+    await p.after();
+    await p.text(500);
+    const shown = async () => page.$eval('[data-dialog="607"] [data-control="500"] select', (e) => !e.hidden && e.offsetHeight > 0);
+    await page.keyboard.down("Alt");
+    await page.keyboard.press("ArrowDown");
+    await page.keyboard.up("Alt");
+    if (!(await shown())) problems.push("Alt+Down did not drop the city name's list down");
+    await page.keyboard.press("Escape");
+    await settle(page);
+    if (await shown()) problems.push("Escape left the city name's list down");
+    if (!(await page.$('[data-dialog="607"]:not([hidden])'))) problems.push("the Escape that put the list away closed the dialog");
+  }
+  await inDialog(p, "Escape", "press 2");
   // The graphs window (modeless: the batch program does not press its buttons): Alt and a
   // button's letter shows what a click on that button shows.
   await page.click('.tc-menutitle[data-title="View"]');
