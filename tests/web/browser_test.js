@@ -365,6 +365,17 @@ async function samePixels(browser, url) {
       await p.key("ArrowDown", "down");
     } },
     { name: "the quarters of a new 40x40 city", w: 1000, h: 700, quarters: true, steps: async (p) => { await p.menu(436); } },
+    // The game's memory grows (made to, here) under the page's copies of the canvases, whose
+    // views are then taken afresh: the next drawing must still reach the canvas.
+    { name: "a new 5x5 city drawn after the game's memory grew", w: 1000, h: 700, steps: async (p) => {
+      const grown = await p.page.evaluate(() => {
+        const before = HEAPU8.buffer.byteLength;
+        _free(_malloc(before * 2));
+        return [before, HEAPU8.buffer.byteLength];
+      });
+      if (grown[1] <= grown[0]) throw new Error("the game's memory did not grow (" + grown[0] + " bytes)");
+      await p.menu(414);
+    } },
   ];
   for (const c of cases) {
     const page = await open(browser, url, c.w, c.h, "?seed=3");
