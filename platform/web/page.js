@@ -1089,7 +1089,8 @@ var TC = (function () {
 })();
 
 var Module = {
-  arguments: [],
+  // "?continue": the game starts with the last city played, as the desktop's --continue does.
+  arguments: /[?&]continue(&|$)/.test(location.search) ? ["--continue"] : [],
   preRun: [function () {
     ENV.TERRACIDADELA_DATA = "/data";
     // The player's language: the first of the browser's languages the game speaks (its

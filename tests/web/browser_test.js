@@ -932,8 +932,16 @@ async function autosaveKept(browser, url) {
   if (last(p) !== kept) problems.push("the continued city says " + last(p) + ", the autosaved one " + kept + " (the sample " + sample + ")");
   if (sample === kept) problems.push("the sample city and the autosaved one say the same: " + sample);
   await page.screenshot({ path: path.join(work, "continued-after-reload.png") });
+  // The page opened with "?continue" starts with that city, as the desktop's --continue does.
+  await page.goto(url + "?seed=5&continue");
+  await page.waitForSelector('[data-dialog="604"]:not([hidden]) [data-control="1"]', { timeout: 30000 });
+  await settle(page);
+  p = new player(page, W, H);
+  await p.press(1);
+  await p.status();
+  if (last(p) !== kept) problems.push("the page opened with ?continue says " + last(p) + ", the autosaved city " + kept);
   await page.close();
-  report("an autosave, a reload, and the Game menu continues the city", problems.join("; ") || null);
+  report("an autosave, a reload, and the Game menu continues the city, as does a page opened with ?continue", problems.join("; ") || null);
 }
 
 // The sound switch and the level, changed in the Options menu, are what a reload starts with.
