@@ -829,6 +829,60 @@ async function dialogKeys(browser, url) {
   else compareSteps("dialogs: the keyboard as on the desktop", p.seen, printed.filter((l) => !/^(dialog|closed) 611 /.test(l)));
 }
 
+// A question as on the desktop: the focus on Yes, Tab goes between Yes and No and stays in the
+// box, Return takes the focused button, Escape and the letter N answer No. The sample city
+// without two of its parks asks before its year passes.
+async function questionKeys(browser, url) {
+  const page = await open(browser, url, 1000, 700, "?seed=1");
+  const p = new player(page, 1000, 700);
+  const problems = [];
+  await p.press(1);
+  p.echo("the game starts");
+  await p.menu(428);
+  await p.set(500, "sample.cid");
+  await p.press(1);
+  p.side = 40;
+  p.quarter = 1;
+  await p.menu(411);
+  await p.block(17, 4);
+  await p.block(10, 8);
+  await p.status();
+  const focusedButton = () => page.evaluate(() => {
+    const a = document.activeElement;
+    return a && a.closest(".tc-box") ? a.dataset.control : "outside";
+  });
+  const ask = async (answerWith) => {
+    p.script.push("menu 405");
+    await page.click('.tc-menubar [data-command="405"]');
+    await settle(page);
+    const box = await page.$(".tc-box");
+    if (!box) { problems.push("passing the year asked nothing"); return; }
+    const text = await box.$eval(".tc-box-text", (e) => e.textContent);
+    p.seen.push("message " + quote("TerraCidadela") + " " + quote(text) + " yesno");
+    const first = await focusedButton();
+    if (first !== "6") problems.push("the question opened with the focus on " + first + ", not Yes");
+    await answerWith();
+    p.script.push("answer no");
+    p.seen.push("answer no");
+    await settle(page);
+    if (await page.$(".tc-box")) problems.push("the question stayed open");
+    await p.after();
+    await p.status();
+  };
+  await ask(async () => { await page.keyboard.press("Escape"); });
+  await ask(async () => { await page.keyboard.press("n"); });
+  await ask(async () => {
+    const round = [];
+    for (let i = 0; i < 3; i++) { await page.keyboard.press("Tab"); round.push(await focusedButton()); }
+    if (round.join() !== "7,6,7") problems.push("Tab in the question went " + round.join(", ") + ", not 7, 6, 7");
+    await page.keyboard.press("Enter");
+  });
+  await page.close();
+  const printed = seenByBatch(batch(p.script).lines);
+  if (problems.length) report("questions: the keyboard as on the desktop", problems.join("; "));
+  else compareSteps("questions: the keyboard as on the desktop", p.seen, printed);
+}
+
 // A modal dialog leaves the rest of the page inert to real clicks and keys: the menu bar, the
 // map, the tool bar, the page's own buttons and the accelerators do nothing until it closes;
 // then the same click on the map builds.
@@ -1071,7 +1125,7 @@ async function fullQuotaKept(browser, url) {
   try {
     // TC_WEB_CHECKS="name,name" runs only those checks (while working on one).
     const only = (process.env.TC_WEB_CHECKS || "").split(",").filter((n) => n);
-    for (const check of [scriptedGame, samePixels, files, fullQuota, keys, sounds, readme, pointers, dialogKeys, inertPage, autosaveKept, settingsKept, recordsKept, fullQuotaKept]) {
+    for (const check of [scriptedGame, samePixels, files, fullQuota, keys, sounds, readme, pointers, dialogKeys, questionKeys, inertPage, autosaveKept, settingsKept, recordsKept, fullQuotaKept]) {
       if (only.length && !only.includes(check.name)) continue;
       try {
         await check(browser, server.url);
