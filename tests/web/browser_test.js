@@ -742,6 +742,8 @@ async function dialogKeys(browser, url) {
   const problems = [];
   p.script.push("seed 1");
   await inDialog(p, "Escape", "press 2");   // the about box has no Cancel button: Escape is Cancel
+  const audio = await page.evaluate(() => TC.soundState());
+  if (audio !== "running") problems.push("after a first key press the audio is " + audio);
   p.echo("the game starts");
   await p.menu(412);
   p.side = 10;
@@ -822,11 +824,18 @@ async function dialogKeys(browser, url) {
   await p.toolbar(801);
   await p.key("Escape", "escape");
   await p.menustate(429);
+  // A press on the bar's caption gives it the keys: Escape closes it.
+  p.script.push("toolbar frame");
+  await page.click('[data-dialog="608"] .tc-caption');
+  await p.after();
+  await p.key("Escape", "escape");
+  await p.menustate(429);
   await p.status();
   await page.close();
   const printed = seenByBatch(batch(p.script).lines);
   if (problems.length) report("dialogs: the keyboard as on the desktop", problems.join("; "));
-  else compareSteps("dialogs: the keyboard as on the desktop", p.seen, printed.filter((l) => !/^(dialog|closed) 611 /.test(l)));
+  // (The page's player does not look at the tool bar's opening and closing: menustate 429 does.)
+  else compareSteps("dialogs: the keyboard as on the desktop", p.seen, printed.filter((l) => l !== "closed 608"));
 }
 
 // A question as on the desktop: the focus on Yes, Tab goes between Yes and No and stays in the
