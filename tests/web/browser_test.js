@@ -969,18 +969,24 @@ class stackedPlayer extends player {
 // last city", as the desktop's does, and it brings that city back.
 async function autosaveKept(browser, url) {
   const W = 1000, H = 700;
-  const page = await open(browser, url, W, H, "?seed=5");
+  const page = await open(browser, url, W, H, "?seed=1");
   let p = new player(page, W, H);
   const problems = [];
   await p.press(1);
   await p.menustate(441);
-  await p.menu(414);
+  await p.menu(412);
+  p.side = 10;
+  await p.toolbar(801);
+  for (let x = 0; x < 4; x++) await p.block(x, 4);   // a road from the entrance
+  await p.menu(405);   // the year asks for a water pump first, by the lake
+  await p.block(2, 5);
+  const asked = p.seen.length;
   await p.menu(405);
   for (let n = 0; p.openDialog && n < 4; n++) await p.press(1);
   await p.status();
   const kept = last(p);
   if (!/^status "Year 1 /.test(kept)) problems.push("the year did not pass: " + kept);
-  if (p.seen.some((l) => l.startsWith("message "))) problems.push("the year's end said " + p.seen.filter((l) => l.startsWith("message ")).join(" | "));
+  if (p.seen.slice(asked).some((l) => l.startsWith("message "))) problems.push("the year's end said " + p.seen.slice(asked).filter((l) => l.startsWith("message ")).join(" | "));
   await reopen(page);
   const mode = await modeOf(page, STATE_DIR);
   if (mode !== 0o700) problems.push("after the reload the state folder's mode is " + (mode === null ? "missing" : mode.toString(8)) + ", not 700");
@@ -996,7 +1002,7 @@ async function autosaveKept(browser, url) {
   if (sample === kept) problems.push("the sample city and the autosaved one say the same: " + sample);
   await page.screenshot({ path: path.join(work, "continued-after-reload.png") });
   // The page opened with "?continue" starts with that city, as the desktop's --continue does.
-  await page.goto(url + "?seed=5&continue");
+  await page.goto(url + "?seed=1&continue");
   await page.waitForSelector('[data-dialog="604"]:not([hidden]) [data-control="1"]', { timeout: 30000 });
   await settle(page);
   p = new player(page, W, H);
