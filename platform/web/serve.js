@@ -15,9 +15,14 @@ const served = new Set(["index.html", "page.js", "page.css", "terracidadela.js",
                         "terracidadela.data"]);
 
 const server = http.createServer((req, res) => {
-  let name = decodeURIComponent(new URL(req.url, "http://127.0.0.1").pathname).replace(/^\/+/, "");
+  let name;
+  try {
+    name = decodeURIComponent(new URL(req.url, "http://127.0.0.1").pathname).replace(/^\/+/, "");
+  } catch (e) {
+    name = null;   // a path that is no URL (a broken escape): nothing of ours
+  }
   if (name === "") name = "index.html";
-  if (!served.has(name) || req.method !== "GET" && req.method !== "HEAD") {
+  if (name === null || !served.has(name) || req.method !== "GET" && req.method !== "HEAD") {
     res.writeHead(404, { "Content-Type": "text/plain" });
     res.end("not found\n");
     return;

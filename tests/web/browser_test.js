@@ -892,6 +892,19 @@ async function questionKeys(browser, url) {
   else compareSteps("questions: the keyboard as on the desktop", p.seen, printed);
 }
 
+// The page's server answers a path with a broken escape as any unknown one and goes on serving.
+async function serverKeepsServing(browser, url) {
+  const http = require("http");
+  const get = (where) => new Promise((resolve) => {
+    http.get(new URL(where, url).href, (res) => { res.resume(); res.on("end", () => resolve(res.statusCode)); })
+      .on("error", (e) => resolve("error " + e.code));
+  });
+  const broken = await get("%E0%A4%A");
+  const page = await get("index.html");
+  report("the page's server refuses a broken path and goes on serving",
+         broken !== 404 || page !== 200 ? "the broken path got " + broken + ", the page then " + page : null);
+}
+
 // A modal dialog leaves the rest of the page inert to real clicks and keys: the menu bar, the
 // map, the tool bar, the page's own buttons and the accelerators do nothing until it closes;
 // then the same click on the map builds.
@@ -1140,7 +1153,7 @@ async function fullQuotaKept(browser, url) {
   try {
     // TC_WEB_CHECKS="name,name" runs only those checks (while working on one).
     const only = (process.env.TC_WEB_CHECKS || "").split(",").filter((n) => n);
-    for (const check of [scriptedGame, samePixels, files, fullQuota, keys, sounds, readme, pointers, dialogKeys, questionKeys, inertPage, autosaveKept, settingsKept, recordsKept, fullQuotaKept]) {
+    for (const check of [scriptedGame, samePixels, files, fullQuota, keys, sounds, readme, pointers, dialogKeys, questionKeys, inertPage, serverKeepsServing, autosaveKept, settingsKept, recordsKept, fullQuotaKept]) {
       if (only.length && !only.includes(check.name)) continue;
       try {
         await check(browser, server.url);
