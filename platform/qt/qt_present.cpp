@@ -226,6 +226,9 @@ bool qt_backend::show_on_x(native& n, const QRect* rects, size_t count) {
     std::vector<QRect>& sent = sending_;
     sent.clear();
     for (size_t i = 0; i < count; ++i) join_overlapping(sent, rects[i]);
+    // Smallest first: the requests gather in xcb's buffer until one no longer fits, which goes
+    // out with them in one write, so a turn's boxes little beyond that buffer make one write.
+    std::sort(sent.begin(), sent.end(), [](const QRect& a, const QRect& b) { return area(a) < area(b); });
     if (n.x && n.x->show(n.client, pf_framebuffer(n.handle), win ? win->background : PF_WHITE, sent.data(), sent.size()))
         return true;
     stop_direct(n);
