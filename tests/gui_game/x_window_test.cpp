@@ -3,7 +3,7 @@
 // pixel, while the traffic runs, after another window covered it and went, after the window
 // changed size; a grab of the widget as well; and with the backend's own putting turned off (Qt
 // paints the client).
-// Run on a virtual X server of its own (the test command starts it).
+// Run on a virtual X server of its own, which the test starts (skipped without Xvfb).
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QBackingStore>
@@ -14,6 +14,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -182,10 +187,52 @@ TEST_F(XWindow, QtPaintsTheClientWhenTheBackendDoesNotPutIt) {
 
 }  // namespace
 
+namespace {
+
+// A virtual X server of the test's own, on the display it chose itself (-displayfd), so that no
+// other server started beside it takes the same one; 0 when there is no Xvfb.
+pid_t start_x_server() {
+    const char* xvfb = "/usr/bin/Xvfb";
+    int ends[2];
+    if (access(xvfb, X_OK) != 0 || pipe(ends) != 0) return 0;
+    const std::string fd = std::to_string(ends[1]);
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(ends[0]);
+        int none = open("/dev/null", O_RDWR);
+        if (none < 0 || dup2(none, 0) < 0 || dup2(none, 1) < 0 || dup2(none, 2) < 0) _exit(127);
+        execl(xvfb, xvfb, "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "1280x1024x24", nullptr);
+        _exit(127);
+    }
+    close(ends[1]);
+    std::string number;
+    pollfd p{ends[0], POLLIN, 0};
+    char c = 0;
+    while (pid > 0 && number.find('\n') == std::string::npos && poll(&p, 1, 10000) == 1 && read(ends[0], &c, 1) == 1)
+        number += c;
+    close(ends[0]);
+    if (pid <= 0 || number.find('\n') == std::string::npos) {
+        if (pid > 0) kill(pid, SIGKILL);
+        return 0;
+    }
+    number.pop_back();
+    ::setenv("DISPLAY", (":" + number).c_str(), 1);
+    return pid;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    ::unsetenv("DISPLAY");
+    const pid_t server = start_x_server();
     qputenv("QT_QPA_PLATFORM", "xcb");
     const int result = RUN_ALL_TESTS();
+    // The connection goes before the server does: Qt ends the process when it breaks.
     qt_shutdown();
+    if (server > 0) {
+        kill(server, SIGTERM);
+        waitpid(server, nullptr, 0);
+    }
     return result;
 }
