@@ -172,6 +172,7 @@ var TC = (function () {
     if (w.canvas.width !== Math.max(1, info.cw) || w.canvas.height !== Math.max(1, info.ch)) {
       w.canvas.width = Math.max(1, info.cw);
       w.canvas.height = Math.max(1, info.ch);
+      w.cleared = true;   // a canvas that changes size loses its pixels
     }
     w.body.style.width = info.cw + "px";
     w.body.style.height = info.ch + "px";
@@ -225,7 +226,10 @@ var TC = (function () {
   function show(handle, buffer, at, fw, fh, l, t, r, b) {
     var w = wins[handle];
     if (!w) return;
-    if (w.canvas.width !== fw || w.canvas.height !== fh) { w.canvas.width = fw; w.canvas.height = fh; }
+    if (w.canvas.width !== fw || w.canvas.height !== fh) { w.canvas.width = fw; w.canvas.height = fh; w.cleared = true; }
+    var whole = l === 0 && t === 0 && r === fw && b === fh;
+    // A canvas that lost its pixels gets the whole copy, which is what it shows.
+    if (w.cleared) { l = 0; t = 0; r = fw; b = fh; w.cleared = false; }
     var img = w.copy;
     if (!img || w.copyBuffer !== buffer || w.copyAt !== at || img.width !== fw || img.height !== fh) {
       img = w.copy = new ImageData(new Uint8ClampedArray(buffer, at, fw * fh * 4), fw, fh);
@@ -237,7 +241,7 @@ var TC = (function () {
     // whole window reached the page.
     api.lastPresentMs = performance.now();
     if (api.firstFrameMs === null) api.firstFrameMs = api.lastPresentMs;
-    if (l === 0 && t === 0 && r === fw && b === fh) api.wholePresentMs = api.lastPresentMs;
+    if (whole) api.wholePresentMs = api.lastPresentMs;
   }
 
   function picture(id, heap32, base, heap8, alphaAt, width, height) {
