@@ -201,10 +201,13 @@ QWidget* qt_backend::make_control(QDialog* d, pf_window dlg, const pf_control_vi
         return b;
     }
     case PF_CTL_PICTURE_BUTTON: {
+        // The button keeps its picture as a pixmap: the decoded pixels go (the about box's
+        // title is a quarter of a megabyte) and are read again if the dialog opens again.
         QPixmap pm;
         if (pf_picture p = pf_load_picture(id + 1000)) {
             if (const pf_image* img = pf_picture_image(p)) pm = to_pixmap(*img);
             pf_delete_picture(p);
+            pf_forget_picture(id + 1000);
         }
         auto* b = new picture_button(pm, d);
         b->setAutoDefault(false);

@@ -18,6 +18,7 @@
 #include <atomic>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "platform/qt/qt_internal.h"
 #include "platform/translate.h"
@@ -282,7 +283,8 @@ QPixmap qt_backend::to_pixmap(const pf_image& img) {
             dst[x] = (a << 24) | (img.px[i] & 0xFFFFFFu);
         }
     }
-    return QPixmap::fromImage(q);
+    // Handed over, not shared: the pixmap takes these pixels without a copy.
+    return QPixmap::fromImage(std::move(q));
 }
 
 void qt_backend::request_quit() { quit_requested_ = true; }
