@@ -4,7 +4,8 @@
 // connection, the CPU of a tick in the game's own loop over a minute and of a bare sleep and
 // wake-up of one thread (the floor of any such loop); with --wakeups, how
 // often the real game's threads wake up while its traffic runs; with --peak-memory, the most
-// memory the game held with the about box opened twice over the city.
+// memory the game held with the about box opened twice over the city (with TC_SMAPS_DIR=DIR,
+// the process's map at each step in DIR, 1.smaps, 2.smaps...: what was resident, and whose).
 //   xvfb-run -a -s "-screen 0 1280x1024x24" tc_window_bench --benchmark_repetitions=5
 //   xvfb-run -a -s "-screen 0 1280x1024x24" tc_window_bench --wakeups 10
 //   xvfb-run -a -s "-screen 0 1280x1024x24" tc_window_bench --peak-memory
