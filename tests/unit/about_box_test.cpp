@@ -166,25 +166,53 @@ TEST_F(AboutBox, FramesAreReadOnceWhileOpenAndReadAgainAtTheNextOpening) {
     });
 }
 
-// The game's own frames, kept while the box is open, show pixel for pixel as their files say,
-// the first time round (as each is read) and the next (from what was kept).
-TEST_F(AboutBox, TheGamesFramesShowExactlyAsTheirFiles) {
+// Frames of every kind, kept while the box is open, show pixel for pixel as their files say,
+// the first time round (as each is read) and the next (from what was kept): the game's own,
+// frames of more colours than a byte numbers, and frames whose every pixel differs from the
+// one before (kept as they are).
+TEST_F(AboutBox, FramesOfEveryKindShowExactlyAsTheirFiles) {
     const std::string real = std::string(TC_DATA_DIR) + "/pictures";
-    pf_set_picture_dir(real);
-    with_dialog(CMD_ABOUT, [&](pf_window d) {
-        for (int i = 0; i < 2 * 54 + 1; ++i) {
-            hl_advance(100);
-            pf_image want;
-            ASSERT_TRUE(pf_read_png(real + "/" + std::to_string(fim) + ".png", &want));
-            ASSERT_EQ(want.w, 250);
-            ASSERT_EQ(want.h, 200);
-            const pf_image& fb = *pf_framebuffer(d);
-            int wrong = 0;
+    auto write = [&](uint32_t (*of)(int id, int x, int y)) {
+        for (int id = PIC_FRAME_FIRST; id <= PIC_FRAME_LAST; ++id) {
+            pf_image img;
+            img.w = 250;
+            img.h = 200;
+            img.px.resize(250 * 200);
             for (int y = 0; y < 200; ++y)
-                for (int x = 0; x < 250; ++x) wrong += fb.at(8 + x, 34 + y) != want.at(x, y);
-            ASSERT_EQ(wrong, 0) << "frame " << fim << ", tick " << i;
+                for (int x = 0; x < 250; ++x) img.px[size_t(y * 250 + x)] = of(id, x, y);
+            ASSERT_TRUE(pf_write_png(pictures + "/" + std::to_string(id) + ".png", img));
         }
-        pf_press_item(d, ID_OK);
-    });
-    EXPECT_EQ(pf_pictures_loaded(), 0);
+    };
+    const struct {
+        const char* name;
+        uint32_t (*pixel)(int id, int x, int y);   // null: the game's own frames
+    } cases[] = {
+        {"the game's own", nullptr},
+        {"300 colours in runs", [](int id, int x, int y) { return pf_rgb((x / 10 + y * 25) % 300 / 2, (x / 10 + y) % 2, id - 700); }},
+        {"a checkerboard", [](int id, int x, int y) { return (x + y) % 2 ? pf_rgb(id - 700, 0, 0) : pf_rgb(0, id - 700, 7); }},
+    };
+    for (const auto& c : cases) {
+        std::string from = real;
+        if (c.pixel) {
+            write(c.pixel);
+            from = pictures;
+        }
+        pf_set_picture_dir(from);
+        with_dialog(CMD_ABOUT, [&](pf_window d) {
+            for (int i = 0; i < 2 * 54 + 1; ++i) {
+                hl_advance(100);
+                pf_image want;
+                ASSERT_TRUE(pf_read_png(from + "/" + std::to_string(fim) + ".png", &want)) << c.name;
+                ASSERT_EQ(want.w, 250);
+                ASSERT_EQ(want.h, 200);
+                const pf_image& fb = *pf_framebuffer(d);
+                int wrong = 0;
+                for (int y = 0; y < 200; ++y)
+                    for (int x = 0; x < 250; ++x) wrong += fb.at(8 + x, 34 + y) != want.at(x, y);
+                ASSERT_EQ(wrong, 0) << c.name << ": frame " << fim << ", tick " << i;
+            }
+            pf_press_item(d, ID_OK);
+        });
+        EXPECT_EQ(pf_pictures_loaded(), 0) << c.name;
+    }
 }
