@@ -174,6 +174,23 @@ QPoint qt_backend::dialog_position(const pf_win& win) {
     return at;
 }
 
+// A picture button's picture, made into a pixmap the first time and kept: the decoded pixels
+// go (the about box's title is a quarter of a megabyte), and a dialog opened again shows the
+// same pixmap, which Qt's pixmap cache already holds for the button's icon (a new pixmap each
+// time would stay there beside the old ones until the cache lets them go).
+QPixmap qt_backend::button_picture(int resource) {
+    auto it = button_pictures_.find(resource);
+    if (it != button_pictures_.end()) return it->second;
+    QPixmap pm;
+    if (pf_picture p = pf_load_picture(resource)) {
+        if (const pf_image* img = pf_picture_image(p)) pm = to_pixmap(*img);
+        pf_delete_picture(p);
+        pf_forget_picture(resource);
+    }
+    if (!pm.isNull()) button_pictures_.emplace(resource, pm);
+    return pm;
+}
+
 QWidget* qt_backend::make_control(QDialog* d, pf_window dlg, const pf_control_view& v) {
     int id = v.t.id;
     switch (v.t.kind) {
@@ -201,15 +218,7 @@ QWidget* qt_backend::make_control(QDialog* d, pf_window dlg, const pf_control_vi
         return b;
     }
     case PF_CTL_PICTURE_BUTTON: {
-        // The button keeps its picture as a pixmap: the decoded pixels go (the about box's
-        // title is a quarter of a megabyte) and are read again if the dialog opens again.
-        QPixmap pm;
-        if (pf_picture p = pf_load_picture(id + 1000)) {
-            if (const pf_image* img = pf_picture_image(p)) pm = to_pixmap(*img);
-            pf_delete_picture(p);
-            pf_forget_picture(id + 1000);
-        }
-        auto* b = new picture_button(pm, d);
+        auto* b = new picture_button(button_picture(id + 1000), d);
         b->setAutoDefault(false);
         QObject::connect(b, &QPushButton::clicked, b, [b, dlg, id]() {
             // Pressed in or raised as the game says, not as the click toggled it.

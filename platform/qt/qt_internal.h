@@ -199,6 +199,7 @@ private:
     // qt_services.cpp
     void apply_pointer_to(native& n);
     QCursor cursor_for(pf_pointer p);
+    QPixmap button_picture(int resource);
     static QPixmap to_pixmap(const pf_image& img);
 
     // qt_menus.cpp
@@ -222,6 +223,7 @@ private:
     QObject* playing_ = nullptr;
     pf_pointer pointer_ = 0;
     std::map<int, QCursor> cursors_;
+    std::map<int, QPixmap> button_pictures_;   // picture buttons' pictures, made once
 };
 
 // Notices the desktop asking the application to end (the session closing).

@@ -713,6 +713,33 @@ TEST_F(QtBackend, PictureButtonAndPanelShowPicturesAndTheGamesDrawing) {
     pf_set_picture_dir(".");
 }
 
+// A dialog opened again shows its picture button's picture from the pixmap made the first
+// time: Qt's pixmap cache, which keeps the icons it drew, then holds one copy, not one for
+// every opening.
+TEST_F(QtBackend, PictureButtonOfADialogOpenedAgainShowsTheSamePixmap) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    pf_image picture;
+    picture.w = 36;
+    picture.h = 27;
+    picture.px.assign(size_t(36 * 27), pf_rgb(0, 0, 170));
+    ASSERT_TRUE(pf_write_png(dir.filePath("1801.png").toStdString(), picture));
+    pf_set_picture_dir(dir.path().toStdString());
+    std::vector<qint64> keys;
+    for (int opening = 0; opening < 2; ++opening) {
+        run_modal(win, [&](pf_window dlg) {
+            auto* button = qobject_cast<QPushButton*>(qt_control_widget(dlg, ID_PICTURE));
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(pixel(button, button->rect().center()), QColor(0, 0, 170)) << opening;
+            keys.push_back(button->icon().pixmap(button->iconSize()).cacheKey());
+            QTest::mouseClick(qt_control_widget(dlg, PF_ID_OK), Qt::LeftButton);
+        });
+    }
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0], keys[1]);
+    pf_set_picture_dir(".");
+}
+
 // The colour ("#rrggbb") at point `at` of w in the pixels its top-level window gives the window
 // system, read as they are: no paint is asked for.
 std::string stored_pixel(QWidget* w, QPoint at) {
