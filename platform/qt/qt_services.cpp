@@ -95,9 +95,14 @@ namespace {
 QObject* new_sound_effect() {
     using constructor = void (*)(void* self, QObject* parent);
     static const constructor make = []() -> constructor {
-        void* lib = dlopen(TC_QT_MULTIMEDIA_LIBRARY, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        // By its name, where the system's libraries are; else the file the program was built with
+        // (a Qt of its own prefix).
+        const int flags = RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE;
+        void* lib = dlopen(TC_QT_MULTIMEDIA_LIBRARY, flags);
+        if (!lib) lib = dlopen(TC_QT_MULTIMEDIA_FILE, flags);
         if (!lib) return nullptr;
-        // QSoundEffect::QSoundEffect(QObject*), the whole object's.
+        // QSoundEffect::QSoundEffect(QObject*), the whole object's (a Qt built in a namespace
+        // names it otherwise: the game then plays without sound, and says so).
         return reinterpret_cast<constructor>(dlsym(lib, "_ZN12QSoundEffectC1EP7QObject"));
     }();
     if (!make) return nullptr;
