@@ -106,7 +106,11 @@ bool x_target::ready(QWidget* client) {
 void x_target::put(const pf_image& fb, const QRect& r) {
     auto* c = static_cast<xcb_connection_t*>(connection_);
     const size_t row_bytes = size_t(r.width()) * sizeof(uint32_t);
-    const int rows_a_request = int(std::max<size_t>(1, max_bytes_ / row_bytes));
+    // A box narrower than the framebuffer is gathered into scratch_ a request at a time: such
+    // requests are kept to 64 kB, so that a big box (the map under a dialog that closed) does
+    // not leave a buffer of its size behind for the rest of the game.
+    const size_t most = r.width() != fb.w ? std::min<size_t>(max_bytes_, 64 * 1024) : max_bytes_;
+    const int rows_a_request = int(std::max<size_t>(1, most / row_bytes));
     for (int top = r.top(); top <= r.bottom(); top += rows_a_request) {
         const int rows = std::min(rows_a_request, r.bottom() + 1 - top);
         const uint32_t* first = &fb.px[size_t(top) * size_t(fb.w) + size_t(r.left())];
