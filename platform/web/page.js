@@ -1017,9 +1017,129 @@ var TC = (function () {
     addRunDependency("tc-stored-folders");
     eachStored(true, function (err) {
       if (err) console.warn("the stored files could not be read: " + err);
+      var putBack = null;
+      try {
+        putBack = putBackLeftBehind();
+      } catch (e) {
+        console.warn("the autosave kept behind could not be put back: " + e);
+      }
       folderSignature = signature();
+      if (putBack !== null) {
+        document.body.dataset.putBack = "1";
+        sync(forgetOnceStored(putBack));
+      }
       removeRunDependency("tc-stored-folders");
     });
+  }
+
+  // ---- the page going away ----
+
+  // A store of IndexedDB cannot be awaited while the page is closed or reloaded, and may never
+  // finish. So when the page goes away the game is told its session ends, as on a desktop, and
+  // writes its autosave into the page's memory without waiting (tc_page_going_away); the folders
+  // are then stored as usual, and the state folder (the autosave's generations, tens of kB) is
+  // also copied whole into localStorage, which is written at once. The next visit puts that copy
+  // back when it is newer than what IndexedDB gave (`putBackLeftBehind`).
+  var LEFT_BEHIND = "terracidadela-left-behind";
+  function stateRoot() { return storedDirs[1]; }
+  function toBase64(bytes) {
+    var s = "";
+    for (var i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(s);
+  }
+  function fromBase64(text) {
+    var s = atob(text), bytes = new Uint8Array(s.length);
+    for (var i = 0; i < s.length; ++i) bytes[i] = s.charCodeAt(i);
+    return bytes;
+  }
+  // Every folder and file under DIR, parents first: path, mode, time (ms) and, for a file, its bytes.
+  function entriesOf(dir, withBytes) {
+    var out = [];
+    function walk(d) {
+      FS.readdir(d).forEach(function (n) {
+        if (n === "." || n === "..") return;
+        var p = d + "/" + n, st = FS.lstat(p);
+        if (FS.isDir(st.mode)) {
+          out.push({ path: p, mode: st.mode, time: +st.mtime });
+          walk(p);
+        } else if (FS.isFile(st.mode)) {
+          out.push({ path: p, mode: st.mode, time: +st.mtime, bytes: withBytes ? toBase64(FS.readFile(p)) : null });
+        }
+      });
+    }
+    try { walk(dir); } catch (e) {}
+    return out;
+  }
+  function newest(entries) {
+    return entries.reduce(function (t, e) { return Math.max(t, e.time); }, -1);
+  }
+  // The copy is forgotten once a store begun after it was taken has finished (IndexedDB then
+  // holds what it holds, or newer), unless another copy took its place meanwhile.
+  function leaveBehind() {
+    var entries = entriesOf(stateRoot(), true);
+    var taken = Date.now() + ":" + Math.random();
+    try {
+      localStorage.setItem(LEFT_BEHIND, JSON.stringify({ root: stateRoot(), taken: taken, entries: entries }));
+    } catch (e) {
+      console.warn("the autosave could not be kept behind in the page's storage: " + e);
+      return null;
+    }
+    return taken;
+  }
+  function forgetOnceStored(taken) {
+    return function (err) {
+      if (err || taken === null) return;
+      try {
+        var kept = JSON.parse(localStorage.getItem(LEFT_BEHIND) || "null");
+        if (kept && kept.taken === taken) localStorage.removeItem(LEFT_BEHIND);
+      } catch (e) {}
+    };
+  }
+  var goneAway = 0;
+  function goingAway() {
+    var told = 0;
+    try {
+      told = Module._tc_page_going_away ? Module._tc_page_going_away() : 0;
+    } catch (e) {
+      console.error("the game could not be told the page goes away: " + (e && e.stack || e));
+      return;
+    }
+    if (!told) return;
+    document.body.dataset.goneAway = String(++goneAway);
+    var taken = leaveBehind();
+    folderSignature = signature();
+    sync(forgetOnceStored(taken));
+  }
+  // Before the game starts, once IndexedDB gave the folders: the state folder left behind by a
+  // page that went away takes the place of the stored one when it is newer (the store of its end
+  // did not finish); it is then stored, and forgotten at a later start that finds it stored.
+  // The copy's `taken` when it was put back (the caller stores the folders, then forgets it), else null.
+  function putBackLeftBehind() {
+    var kept = null;
+    try { kept = JSON.parse(localStorage.getItem(LEFT_BEHIND) || "null"); } catch (e) {}
+    if (!kept) return null;
+    if (kept.root !== stateRoot() || !Array.isArray(kept.entries) || newest(kept.entries) <= newest(entriesOf(stateRoot(), false))) {
+      localStorage.removeItem(LEFT_BEHIND);
+      return null;
+    }
+    var stored = entriesOf(stateRoot(), false);
+    var wanted = {};
+    kept.entries.forEach(function (e) { wanted[e.path] = e; });
+    stored.slice().reverse().forEach(function (e) {   // children before their folders
+      var w = wanted[e.path];
+      if (w && FS.isDir(w.mode) === FS.isDir(e.mode)) return;
+      if (FS.isDir(e.mode)) FS.rmdir(e.path); else FS.unlink(e.path);
+    });
+    kept.entries.forEach(function (e) {
+      if (FS.isDir(e.mode)) {
+        try { FS.mkdir(e.path, e.mode & 0o7777); } catch (err) {}
+      } else {
+        FS.writeFile(e.path, fromBase64(e.bytes));
+      }
+      FS.chmod(e.path, e.mode & 0o7777);
+    });
+    kept.entries.slice().reverse().forEach(function (e) { FS.utime(e.path, e.time, e.time); });
+    return kept.taken;
   }
 
   // ---- import and export ----
@@ -1082,6 +1202,11 @@ var TC = (function () {
       this.value = "";
     });
     $("export").addEventListener("click", function () { push(EV.export, []); });
+    // Closed, reloaded or hidden (a page hidden may be ended without a pagehide, on phones).
+    window.addEventListener("pagehide", goingAway);
+    document.addEventListener("visibilitychange", function () {
+      if (document.visibilityState === "hidden") goingAway();
+    });
   }
 
   var api = { sleep: sleep, storeNow: storeNow, takeEvent: takeEvent, eventText: "", screenWidth: screenWidth,

@@ -4,8 +4,19 @@
 // made to last: the rename returns once the storage has taken the folders, and fails as a full
 // disk makes it fail on a desktop when the storage refuses them (the folders in memory are
 // then back to what is stored). The program is linked with --wrap=rename.
+//
+// While the page goes away the game cannot wait for the storage (the loop is asleep in the
+// browser and must not sleep again): a rename then only renames, and the page stores the
+// folders itself and keeps a copy of the state folder behind (page.js, `goingAway`).
 #include <emscripten.h>
 #include <cerrno>
+#include "platform/web/web_backend.h"
+
+namespace {
+bool g_renames_wait = true;
+}  // namespace
+
+void web_renames_wait(bool wait) { g_renames_wait = wait; }
 
 // 0 once the folders are stored (at once for a path outside them), 1 when the storage is full,
 // 2 when it refused them for another reason.
@@ -18,6 +29,7 @@ extern "C" int __real_rename(const char* from, const char* to);
 
 extern "C" int __wrap_rename(const char* from, const char* to) {
     if (__real_rename(from, to) != 0) return -1;
+    if (!g_renames_wait) return 0;
     switch (tc_js_store_renamed(to)) {
     case 0: return 0;
     case 1: errno = ENOSPC; return -1;

@@ -109,6 +109,8 @@ struct web_backend : pf_backend {
     std::map<int, bool> pictures_sent;
     pf_window maximized = 0;   // the main window, once shown maximized
     double start = tc_js_now();
+    bool asleep = false;         // the loop sleeps in the browser, between two turns of the game
+    bool going_away = false;     // the game is being told its session ends
 
     const char* name() const override { return "web"; }
     int64_t now_ms() override { return int64_t(tc_js_now() - start); }
@@ -119,7 +121,9 @@ struct web_backend : pf_backend {
         if (take_events()) return true;
         int64_t now = now_ms();
         double ms = deadline_ms < 0 ? -1 : double(std::max<int64_t>(0, deadline_ms - now));
+        asleep = true;
         tc_js_sleep(ms);
+        asleep = false;
         take_events();
         return true;
     }
@@ -455,7 +459,8 @@ struct web_backend : pf_backend {
     }
     // The page has no desktop viewer: the game shows the read-me in its own window.
     bool open_document(const std::string&) override { return false; }
-    bool files_lasting() override { return tc_js_store_now() != 0; }
+    // While the page goes away the page stores the files itself: nothing may wait here.
+    bool files_lasting() override { return going_away || tc_js_store_now() != 0; }
 };
 
 std::unique_ptr<web_backend> g_web;
@@ -483,6 +488,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE double tc_bench_map_copy(int n) {
     double t0 = tc_js_now();
     for (int i = 0; i < n; ++i) g_web->show_whole(w);
     return tc_js_now() - t0;
+}
+
+// The page goes away (hidden, closed or reloaded): the game is told its session ends, as on a
+// desktop, so that it keeps its work (the autosave) in the page's memory, which the page then
+// stores. Only while the loop sleeps between two turns: in the middle of a turn (a rename waiting
+// for the storage) the game's files are half changed and the game is not called again. Nothing
+// here sleeps: the loop's own sleep is still pending. 1 when the game was told, else 0.
+extern "C" EMSCRIPTEN_KEEPALIVE int tc_page_going_away() {
+    if (!g_web || !g_web->asleep || g_web->going_away) return 0;
+    g_web->going_away = true;
+    web_renames_wait(false);
+    pf_core_session_ending();
+    web_renames_wait(true);
+    g_web->going_away = false;
+    return 1;
 }
 
 bool web_install(int&, char**) {

@@ -21,3 +21,7 @@ void web_set_city_files(const web_city_files& f);
 // For the benchmarks (bench/web_bench.js): a whole redraw of the map into its window's
 // framebuffer, given by the program, which returns that window.
 void web_set_map_redraw(const std::function<pf_window()>& redraw);
+
+// Whether a rename into the stored folders waits until the browser's storage has taken them (true
+// but while the page goes away: the game is told its session ends without sleeping).
+void web_renames_wait(bool wait);

@@ -1146,6 +1146,75 @@ async function fullQuotaKept(browser, url) {
   report("under a full quota the autosave, the records and the settings fail as on a full disk, and a reload finds what was kept before", problems.join("; ") || null);
 }
 
+// A city built without a year passed is kept when the page goes away: reloaded, closed (a new
+// page of the same browser then opens the game), or reloaded while the store of IndexedDB never
+// finishes (the copy the page left behind in localStorage brings it back, and is forgotten once
+// stored). Continue the last city finds it as it was built.
+async function autosaveOnLeaving(browser, url) {
+  const W = 1000, H = 700;
+  const problems = [];
+  const cases = [
+    { name: "reloaded", leave: async (page) => { await reopen(page); return page; } },
+    { name: "closed", leave: async (page) => {
+      const context = page.browserContext();
+      await page.close();
+      const again = await context.newPage();
+      await again.setViewport({ width: W, height: H + MENUBAR + BESIDE });
+      again.on("console", (m) => { if (m.type() === "error") consoleProblems.push("console: " + m.text()); });
+      again.on("pageerror", (e) => consoleProblems.push("uncaught: " + e.message));
+      await again.goto(url + "?seed=2");
+      await again.waitForSelector('[data-dialog="604"]:not([hidden]) [data-control="1"]', { timeout: 30000 });
+      await settle(again);
+      return again;
+    } },
+    { name: "reloaded with the store unfinished", leave: async (page) => {
+      // What the browser gives when it ends the page before IndexedDB has taken the folders.
+      await page.evaluate(() => { IDBFS.syncfs = function () {}; });
+      await reopen(page);
+      return page;
+    } },
+  ];
+  for (const c of cases) {
+    let page = await open(browser, url, W, H, "?seed=2");
+    let p = new player(page, W, H);
+    await p.press(1);
+    await p.menu(412);
+    await p.status();
+    const fresh = last(p);
+    p.side = 10;
+    await p.toolbar(801);
+    for (let x = 0; x < 5; x++) await p.block(x, 4);   // a road from the entrance
+    await p.status();
+    const built = last(p);
+    if (built === fresh || !/^status "Year 0 /.test(built)) problems.push(c.name + ": the road did not change the status line: " + built);
+    page = await c.leave(page);
+    const putBack = await page.evaluate(() => document.body.dataset.putBack === "1");
+    p = new player(page, W, H);
+    await p.press(1);
+    await p.menustate(441);
+    if (last(p) !== 'menustate 441 enabled unchecked "Continue the &last city"') problems.push(c.name + ": the Game menu shows " + last(p));
+    await p.menu(441);
+    await p.status();
+    if (last(p) !== built) problems.push(c.name + ": the continued city says " + last(p) + ", the one built " + built);
+    if (c.name === "reloaded with the store unfinished") {
+      if (!putBack) problems.push(c.name + ": the copy left behind was not put back");
+      await page.screenshot({ path: path.join(work, "continued-after-leaving.png") });
+      // Once stored, the copy is forgotten; the city is still there at the next start.
+      const left = await page.waitForFunction(() => localStorage.getItem("terracidadela-left-behind") === null, { timeout: 15000 })
+        .then(() => false, () => true);
+      await reopen(page);
+      p = new player(page, W, H);
+      await p.press(1);
+      await p.menu(441);
+      await p.status();
+      if (last(p) !== built) problems.push(c.name + ": after one more reload the continued city says " + last(p));
+      if (left) problems.push(c.name + ": the copy left behind is not forgotten once stored");
+    }
+    await page.close();
+  }
+  report("a city built without a year passed is continued after the page is reloaded or closed, also when the store never finishes", problems.join("; ") || null);
+}
+
 (async () => {
   fs.mkdirSync(work, { recursive: true });
   const server = await serve();
@@ -1153,7 +1222,7 @@ async function fullQuotaKept(browser, url) {
   try {
     // TC_WEB_CHECKS="name,name" runs only those checks (while working on one).
     const only = (process.env.TC_WEB_CHECKS || "").split(",").filter((n) => n);
-    for (const check of [scriptedGame, samePixels, files, fullQuota, keys, sounds, readme, pointers, dialogKeys, questionKeys, inertPage, serverKeepsServing, autosaveKept, settingsKept, recordsKept, fullQuotaKept]) {
+    for (const check of [scriptedGame, samePixels, files, fullQuota, keys, sounds, readme, pointers, dialogKeys, questionKeys, inertPage, serverKeepsServing, autosaveKept, autosaveOnLeaving, settingsKept, recordsKept, fullQuotaKept]) {
       if (only.length && !only.includes(check.name)) continue;
       try {
         await check(browser, server.url);
