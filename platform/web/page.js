@@ -1095,16 +1095,27 @@ var TC = (function () {
       } catch (e) {}
     };
   }
-  var goneAway = 0;
+  // The page goes away: the game hears it in its loop (tc_js_take_end) and ends its session. When
+  // the loop sleeps it is woken now, and has ended it before this returns (the wasm runs until it
+  // sleeps again); in the middle of a turn (a rename waiting for the storage) it ends it when
+  // the turn is done, if the page is still there.
+  var endAsked = false, goneAway = 0;
   function goingAway() {
-    var told = 0;
-    try {
-      told = Module._tc_page_going_away ? Module._tc_page_going_away() : 0;
-    } catch (e) {
-      console.error("the game could not be told the page goes away: " + (e && e.stack || e));
-      return;
+    endAsked = true;
+    if (waker) {
+      var w = waker;
+      waker = null;
+      if (wakeTimer !== null) { clearTimeout(wakeTimer); wakeTimer = null; }
+      w();
     }
-    if (!told) return;
+  }
+  function takeEnd() {
+    var asked = endAsked;
+    endAsked = false;
+    return asked;
+  }
+  // The game has kept its work in the page's memory: stored, and copied behind at once.
+  function ended() {
     document.body.dataset.goneAway = String(++goneAway);
     var taken = leaveBehind();
     folderSignature = signature();
@@ -1183,7 +1194,7 @@ var TC = (function () {
   var handlers = { created: created, shown: shown, moved: moved, destroyed: destroyed, titled: titled,
                    activated: activated, menu: menu, control: control, opened: opened, closed: closed,
                    messageBox: messageBox, pointer: pointer, stopSound: stopSound, idle: idle,
-                   exported: exported, download: download };
+                   exported: exported, download: download, ended: ended };
 
   function start() {
     document.addEventListener("keydown", onKey, true);
@@ -1209,7 +1220,7 @@ var TC = (function () {
     });
   }
 
-  var api = { sleep: sleep, storeNow: storeNow, takeEvent: takeEvent, eventText: "", screenWidth: screenWidth,
+  var api = { sleep: sleep, storeNow: storeNow, takeEvent: takeEvent, takeEnd: takeEnd, eventText: "", screenWidth: screenWidth,
            screenHeight: screenHeight, call: call, show: show, picture: picture, play: play,
            mountStoredFolders: mountStoredFolders, storeRenamed: storeRenamed, start: start, pictures: pictures, settled: settled,
               soundLog: soundLog, soundState: soundState,

@@ -5,9 +5,12 @@
 // disk makes it fail on a desktop when the storage refuses them (the folders in memory are
 // then back to what is stored). The program is linked with --wrap=rename.
 //
-// While the page goes away the game cannot wait for the storage (the loop is asleep in the
-// browser and must not sleep again): a rename then only renames, and the page stores the
-// folders itself and keeps a copy of the state folder behind (page.js, `goingAway`).
+// The toolchain's fsync stores the file's whole folder in the browser's storage and sleeps until
+// it is stored (Asyncify); the program is linked with --wrap=fsync too.
+//
+// While the page goes away the game cannot wait for the storage (the page's handler waits for
+// the game, which must not sleep): a rename then only renames, an fsync does nothing, and the
+// page stores the folders itself and keeps a copy of the state folder behind (page.js, `ended`).
 #include <emscripten.h>
 #include <cerrno>
 #include "platform/web/web_backend.h"
@@ -36,3 +39,7 @@ extern "C" int __wrap_rename(const char* from, const char* to) {
     default: errno = EIO; return -1;
     }
 }
+
+extern "C" int __real_fsync(int fd);
+
+extern "C" int __wrap_fsync(int fd) { return g_renames_wait ? __real_fsync(fd) : 0; }

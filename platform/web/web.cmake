@@ -46,8 +46,9 @@ file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/terracidadela-batch
   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 # The page: the game with the browser backend, its data preloaded into the page's memory, the
-# game's folders in the browser's storage (IDBFS), each rename into them lasting once stored
-# (stored_files.cpp), and the loop sleeping in the browser (Asyncify).
+# game's folders in the browser's storage (IDBFS), each rename into them lasting once stored and
+# each fsync as the toolchain makes it, but while the page goes away (stored_files.cpp), and the
+# loop sleeping in the browser (Asyncify).
 add_library(tc_web STATIC platform/web/web_backend.cpp platform/web/stored_files.cpp)
 target_link_libraries(tc_web PUBLIC tc_platform)
 # The backend turns the framebuffer's pixels into the canvas's bytes four at a time (wasm SIMD,
@@ -58,7 +59,7 @@ target_link_libraries(terracidadela PRIVATE tc_game tc_web)
 target_compile_options(terracidadela PRIVATE ${TC_WARNINGS})
 target_link_options(terracidadela PRIVATE
   -sASYNCIFY=1 "-sASYNCIFY_IMPORTS=['tc_js_sleep','tc_js_store_now','tc_js_store_renamed']" -sASYNCIFY_STACK_SIZE=65536
-  -Wl,--wrap=rename
+  -Wl,--wrap=rename -Wl,--wrap=fsync
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -lidbfs.js -sFORCE_FILESYSTEM=1
   "SHELL:--preload-file ${TC_DATA_DIR}/pictures@/data/pictures"
   "SHELL:--preload-file ${TC_DATA_DIR}/game@/data/game"

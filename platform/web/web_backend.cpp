@@ -50,6 +50,8 @@ EM_JS(void, tc_js_picture, (int id, const uint32_t* px, const uint8_t* alpha, in
 });
 EM_JS(int, tc_js_play, (const char* file), { return TC.play(UTF8ToString(file)) ? 1 : 0; });
 EM_JS(double, tc_js_now, (), { return performance.now(); });
+// 1 once when the page has asked that the game's session end (it goes away).
+EM_JS(int, tc_js_take_end, (), { return TC.takeEnd() ? 1 : 0; });
 
 namespace {
 
@@ -109,21 +111,35 @@ struct web_backend : pf_backend {
     std::map<int, bool> pictures_sent;
     pf_window maximized = 0;   // the main window, once shown maximized
     double start = tc_js_now();
-    bool asleep = false;         // the loop sleeps in the browser, between two turns of the game
     bool going_away = false;     // the game is being told its session ends
 
     const char* name() const override { return "web"; }
     int64_t now_ms() override { return int64_t(tc_js_now() - start); }
 
+    // The page goes away (closed, reloaded or hidden): it wakes the loop at once, and here, between
+    // two turns as a desktop's signal is heard, the game is told its session ends, so that it
+    // keeps its work (the autosave) in the page's memory. Nothing may sleep meanwhile, as the
+    // page's handler waits for this: the renames do not wait for the storage, which the page
+    // stores itself once told (its "ended").
+    void end_if_asked() {
+        if (!tc_js_take_end()) return;
+        going_away = true;
+        web_renames_wait(false);
+        pf_core_session_ending();
+        web_renames_wait(true);
+        going_away = false;
+        tc_js_call("ended", "{}");
+    }
+
     bool wait_events(int64_t deadline_ms) override {
+        end_if_asked();
         turn_done();
         tc_js_call("idle", "{}");
         if (take_events()) return true;
         int64_t now = now_ms();
         double ms = deadline_ms < 0 ? -1 : double(std::max<int64_t>(0, deadline_ms - now));
-        asleep = true;
         tc_js_sleep(ms);
-        asleep = false;
+        end_if_asked();
         take_events();
         return true;
     }
@@ -488,21 +504,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE double tc_bench_map_copy(int n) {
     double t0 = tc_js_now();
     for (int i = 0; i < n; ++i) g_web->show_whole(w);
     return tc_js_now() - t0;
-}
-
-// The page goes away (hidden, closed or reloaded): the game is told its session ends, as on a
-// desktop, so that it keeps its work (the autosave) in the page's memory, which the page then
-// stores. Only while the loop sleeps between two turns: in the middle of a turn (a rename waiting
-// for the storage) the game's files are half changed and the game is not called again. Nothing
-// here sleeps: the loop's own sleep is still pending. 1 when the game was told, else 0.
-extern "C" EMSCRIPTEN_KEEPALIVE int tc_page_going_away() {
-    if (!g_web || !g_web->asleep || g_web->going_away) return 0;
-    g_web->going_away = true;
-    web_renames_wait(false);
-    pf_core_session_ending();
-    web_renames_wait(true);
-    g_web->going_away = false;
-    return 1;
 }
 
 bool web_install(int&, char**) {

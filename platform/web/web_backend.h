@@ -22,6 +22,7 @@ void web_set_city_files(const web_city_files& f);
 // framebuffer, given by the program, which returns that window.
 void web_set_map_redraw(const std::function<pf_window()>& redraw);
 
-// Whether a rename into the stored folders waits until the browser's storage has taken them (true
-// but while the page goes away: the game is told its session ends without sleeping).
+// Whether a rename into the stored folders and an fsync wait until the browser's storage has
+// taken them (true but while the page goes away: the game is told its session ends without
+// sleeping).
 void web_renames_wait(bool wait);
