@@ -1036,8 +1036,8 @@ var TC = (function () {
 
   // A store of IndexedDB cannot be awaited while the page is closed or reloaded, and may never
   // finish. So when the page goes away the game is told its session ends, as on a desktop, and
-  // writes its autosave into the page's memory without waiting (tc_page_going_away); the folders
-  // are then stored as usual, and the state folder (the autosave's generations, tens of kB) is
+  // writes its autosave into the page's memory without waiting (`goingAway`); the folders are
+  // then stored as usual (`ended`), and the state folder (the autosave's generations, tens of kB) is
   // also copied whole into localStorage, which is written at once. The next visit puts that copy
   // back when it is newer than what IndexedDB gave (`putBackLeftBehind`).
   var LEFT_BEHIND = "terracidadela-left-behind";
@@ -1123,8 +1123,8 @@ var TC = (function () {
   }
   // Before the game starts, once IndexedDB gave the folders: the state folder left behind by a
   // page that went away takes the place of the stored one when it is newer (the store of its end
-  // did not finish); it is then stored, and forgotten at a later start that finds it stored.
-  // The copy's `taken` when it was put back (the caller stores the folders, then forgets it), else null.
+  // did not finish), and is forgotten once stored; a copy no newer is forgotten at once. The
+  // copy's `taken` when it was put back (the caller stores the folders), else null.
   function putBackLeftBehind() {
     var kept = null;
     try { kept = JSON.parse(localStorage.getItem(LEFT_BEHIND) || "null"); } catch (e) {}
