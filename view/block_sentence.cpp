@@ -108,12 +108,14 @@ std::string o_que_ha(int x, int y, bool* estado) {
     for (const comercio& c : comercios)
         if (c.codigo == codigo) return pf_trf(c.frase, {dinheiro_de(taxa), std::to_string(vida)});
     switch (codigo) {
+    // The English sentences say "inhabitants" for one as well, as the game always has; a
+    // catalogue gives its own language's form for the count.
     case TILE_HOUSE:
-        return pf_trnf("House, %1 inhabitant, tax D$ %2, %3 years of life left.",
+        return pf_trnf("House, %1 inhabitants, tax D$ %2, %3 years of life left.",
                        "House, %1 inhabitants, tax D$ %2, %3 years of life left.", plural_de(unidades),
                        {std::to_string(unidades), dinheiro_de(unidades * taxa), std::to_string(vida)});
     case TILE_RESIDENTIAL_BUILDING:
-        return pf_trnf("Residential building, %1 floors, %2 inhabitant, tax D$ %3, %4 years of life left.",
+        return pf_trnf("Residential building, %1 floors, %2 inhabitants, tax D$ %3, %4 years of life left.",
                        "Residential building, %1 floors, %2 inhabitants, tax D$ %3, %4 years of life left.",
                        plural_de(unidades),
                        {std::to_string(pisos), std::to_string(unidades), dinheiro_de(unidades * taxa),

@@ -88,9 +88,9 @@ TEST_F(BlockSentence, EachBlockIsSaidWithItsFiguresPowerAndLink) {
         {0, 0, "House, 12 inhabitants, tax D$ 3.60, 7 years of life left. Powered, linked to the entrance."},
         {1, 0, "Residential building, 5 floors, 20 inhabitants, tax D$ 13.00, 12 years of life left. "
                "Not powered, linked to the entrance."},
-        // One inhabitant is said in the singular.
-        {7, 0, "House, 1 inhabitant, tax D$ 0.50, 4 years of life left. Not powered, not linked to the entrance."},
-        {8, 0, "Residential building, 3 floors, 1 inhabitant, tax D$ 0.50, 6 years of life left. "
+        // English says "inhabitants" for one as well, as the game always has.
+        {7, 0, "House, 1 inhabitants, tax D$ 0.50, 4 years of life left. Not powered, not linked to the entrance."},
+        {8, 0, "Residential building, 3 floors, 1 inhabitants, tax D$ 0.50, 6 years of life left. "
                "Not powered, not linked to the entrance."},
         {2, 0, "Residential lot. Powered, linked to the entrance."},
         {3, 2, "Shop, tax D$ 16.00, 12 years of life left. Not powered, linked to the entrance."},

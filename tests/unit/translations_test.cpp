@@ -95,7 +95,7 @@ TEST(Translations, NumberedPlacesTakeTheirValuesInTheTranslationsOrder) {
 }
 
 // A sentence about a count takes its language's form for that count: the Brazilian one is
-// singular for 0 and 1, the Spanish and English ones for 1 alone.
+// singular for 0 and 1, the Spanish one for 1 alone; the game's English sentence has one form.
 TEST(Translations, ASentenceAboutACountTakesItsLanguagesFormForThatCount) {
     const struct {
         const char* language;
@@ -103,7 +103,7 @@ TEST(Translations, ASentenceAboutACountTakesItsLanguagesFormForThatCount) {
         const char* sentence;
     } cases[] = {
         {"", 0, "House, 0 inhabitants, tax D$ 0.00, 3 years of life left."},
-        {"", 1, "House, 1 inhabitant, tax D$ 0.50, 3 years of life left."},
+        {"", 1, "House, 1 inhabitants, tax D$ 0.50, 3 years of life left."},
         {"", 2, "House, 2 inhabitants, tax D$ 1.00, 3 years of life left."},
         {"pt_BR", 0, "Casa, 0 habitante, imposto D$ 0.00, 3 anos de vida restantes."},
         {"pt_BR", 1, "Casa, 1 habitante, imposto D$ 0.50, 3 anos de vida restantes."},
@@ -119,7 +119,7 @@ TEST(Translations, ASentenceAboutACountTakesItsLanguagesFormForThatCount) {
         setenv("LANGUAGE", c.language, 1);
         pf_start_translations(TC_LOCALE_DIR);
         const std::string tax = c.n < 3 ? taxes[c.n] : "10.50";
-        EXPECT_EQ(pf_trnf("House, %1 inhabitant, tax D$ %2, %3 years of life left.",
+        EXPECT_EQ(pf_trnf("House, %1 inhabitants, tax D$ %2, %3 years of life left.",
                           "House, %1 inhabitants, tax D$ %2, %3 years of life left.", c.n,
                           {std::to_string(c.n), tax, "3"}),
                   c.sentence);
@@ -127,4 +127,7 @@ TEST(Translations, ASentenceAboutACountTakesItsLanguagesFormForThatCount) {
         unsetenv("LANGUAGE");
         unsetenv("LC_ALL");
     }
+    // Without a catalogue the English singular is said for one, the plural otherwise.
+    EXPECT_EQ(pf_trnf("%1 farm", "%1 farms", 1, {"1"}), "1 farm");
+    EXPECT_EQ(pf_trnf("%1 farm", "%1 farms", 0, {"0"}), "0 farms");
 }
