@@ -20,6 +20,7 @@
 #include "shell/main_window.h"
 #include "view/map_view.h"
 #include "view/scroll_window.h"
+#include "qt_test_city.h"
 #include "test_city.h"
 
 namespace fs = std::filesystem;
@@ -87,16 +88,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no display\n");
         return 1;
     }
-    city_state_reset();
-    pf_set_picture_dir(std::string(TC_DATA_DIR) + "/pictures");
-    // OK in the about box of the start-up.
-    QTimer ok;
-    QObject::connect(&ok, &QTimer::timeout, [] {
-        if (pf_window d = pf_modal_window()) pf_post_message(d, PF_COMMAND, 1, 0);
-    });
-    ok.start(200);
-    if (!cria_janela_principal(1)) return 1;
-    ok.stop();
+    if (!cria_janela_qt(200)) return 1;
     pf_register_class(pf_class{"Roteiro", PROCROTEIRO, 0, 0, 0, PF_WHITE, 0});
     pf_window roteiro = pf_create_window("Roteiro", "", 0, 0, 0, 1, 1, 0, 0);
     pf_set_timer(roteiro, 1, 750);

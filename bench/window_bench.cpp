@@ -31,6 +31,7 @@
 #include "dialogs/about_box.h"
 #include "tests/temporary_folder.h"
 #include "platform/qt/qt_backend.h"
+#include "qt_test_city.h"
 #include "test_city.h"
 
 namespace fs = std::filesystem;
@@ -63,15 +64,7 @@ void entra_no_diretorio() {
 bool jogo_qt() {
     entra_no_diretorio();
     if (!qt_install(g_argc, g_argv)) return false;
-    city_state_reset();
-    pf_set_picture_dir(std::string(TC_DATA_DIR) + "/pictures");
-    QTimer ok;
-    QObject::connect(&ok, &QTimer::timeout, [] {
-        if (pf_window d = pf_modal_window()) pf_post_message(d, PF_COMMAND, 1, 0);
-    });
-    ok.start(50);
-    if (!cria_janela_principal(1)) return false;
-    ok.stop();
+    if (!cria_janela_qt()) return false;
     // Until the maximized window has its size.
     for (int i = 0; i < 50; ++i) {
         pf_pump_pending();

@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include "bench/qt_test_city.h"
 #include "bench/test_city.h"
 #include "platform/qt/qt_access.h"
 #include "platform/qt/qt_backend.h"
@@ -55,15 +56,7 @@ bool start_game() {
     }
     fs::current_path(dir);
     if (!qt_install(g_argc, g_argv)) return false;
-    city_state_reset();
-    pf_set_picture_dir(std::string(TC_DATA_DIR) + "/pictures");
-    QTimer ok;
-    QObject::connect(&ok, &QTimer::timeout, [] {
-        if (pf_window d = pf_modal_window()) pf_post_message(d, PF_COMMAND, 1, 0);
-    });
-    ok.start(50);
-    if (!cria_janela_principal(1)) return false;
-    ok.stop();
+    if (!cria_janela_qt()) return false;
     settle();
     cidade_de_exemplo(40, true, -1);
     para_trafego();

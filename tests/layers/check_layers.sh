@@ -31,9 +31,10 @@ while IFS= read -r hit; do
 done < <(matches '^[[:space:]]*extern[[:space:]]' "${game[@]}" platform tools bench fuzz tests | grep -E '^[^:]+\.cpp:')
 
 # Only the desktop backend sees Qt, and the programs that drive the real window through it:
-# the GUI tests, the real-window screenshots and the real window's benchmark.
+# the GUI tests, the real-window screenshots and the real window's benchmark (with the start of
+# the game under Qt they share).
 while IFS= read -r hit; do
-    case "$hit" in platform/qt/*|tests/gui/*|tests/gui_game/*|bench/map_window_shots.cpp:*|bench/window_bench.cpp:*) continue ;; esac
+    case "$hit" in platform/qt/*|tests/gui/*|tests/gui_game/*|bench/map_window_shots.cpp:*|bench/window_bench.cpp:*|bench/qt_test_city.h:*) continue ;; esac
     breach "${hit%%:*}:$(cut -d: -f2 <<<"$hit")" "a Qt header outside platform/qt/"
 done < <(matches '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "${game[@]}" platform tools bench fuzz tests)
 
