@@ -40,37 +40,22 @@ QRect around(const QRect& a, const QRect& b) {
 // Adds box to boxes as it is, so that only the pixels the game drew are compared and sent: a
 // box already held is dropped, one that holds others takes their place, and two that overlap
 // become one only when that box has no pixel outside them both (boxes that merely touch stay
-// apart).
-void gather(std::vector<QRect>& boxes, QRect box) {
+// apart). With `sent_apart` two that overlap become one already when that box has no more
+// pixels than the two would carry sent apart, their common pixels twice.
+void gather(std::vector<QRect>& boxes, QRect box, bool sent_apart = false) {
     for (size_t i = 0; i < boxes.size();) {
         const QRect& p = boxes[i];
         if (holds(p, box)) return;
         bool take = holds(box, p);
         if (!take && overlap(p, box)) {
             const QRect both = around(p, box);
-            const QRect common = p & box;
-            if (area(both) <= area(p) + area(box) - area(common)) {
+            const int64_t common = sent_apart ? 0 : area(p & box);
+            if (area(both) <= area(p) + area(box) - common) {
                 box = both;
                 take = true;
             }
         }
         if (take) {
-            boxes.erase(boxes.begin() + std::ptrdiff_t(i));
-            i = 0;
-        } else {
-            ++i;
-        }
-    }
-    boxes.push_back(box);
-}
-
-// Adds box to boxes, joined with any box it overlaps when their common box has no more pixels
-// than the two apart (boxes that merely touch stay apart).
-void join_overlapping(std::vector<QRect>& boxes, QRect box) {
-    for (size_t i = 0; i < boxes.size();) {
-        const QRect& p = boxes[i];
-        if (overlap(p, box) && area(around(p, box)) <= area(p) + area(box)) {
-            box = around(p, box);
             boxes.erase(boxes.begin() + std::ptrdiff_t(i));
             i = 0;
         } else {
@@ -225,7 +210,7 @@ bool qt_backend::show_on_x(native& n, const QRect* rects, size_t count) {
     // fewer requests, fewer bytes (a car's box over the block it left, nearly the same box).
     std::vector<QRect>& sent = sending_;
     sent.clear();
-    for (size_t i = 0; i < count; ++i) join_overlapping(sent, rects[i]);
+    for (size_t i = 0; i < count; ++i) gather(sent, rects[i], true);
     // Smallest first: the requests gather in xcb's buffer until one no longer fits, which goes
     // out with them in one write, so a turn's boxes little beyond that buffer make one write.
     std::sort(sent.begin(), sent.end(), [](const QRect& a, const QRect& b) { return area(a) < area(b); });
